@@ -1,0 +1,25 @@
+#pragma once
+// The comparative report: all nine methods on the current instance, one section each.
+
+#include <functional>
+#include <string>
+
+#include "app/Executores.h"
+#include "app/Relogio.h"
+#include "dados/Instancia.h"
+
+namespace tirvano {
+
+// Called after each method's section is written.
+using ProgressoRelatorio = std::function<void(const DescricaoMetodo& metodo, const SolucaoCorte& sol)>;
+
+// Writes the header, then runs the nine methods in the report's order, each from the full
+// demand and stock, appending one section per method. Throws ErroEntrada on a write error
+// (what was written stays) or when the instance holds values the solvers cannot work with.
+void CriaRelatorio(const Instancia& inst, const std::string& caminho,
+                   const Relogio& relogio = RelogioLocal, const ProgressoRelatorio& progresso = {});
+
+// The closing message: "O Arquivo <caminho> foi criado ! ".
+std::string MensagemRelatorioCriado(const std::string& caminho);
+
+}  // namespace tirvano

@@ -1,0 +1,10 @@
+#include "corte/Corte.h"
+
+namespace tirvano::corte {
+
+int ComandoRelatorio(const Argumentos&, std::ostream&, std::ostream& erro) {
+    erro << "Comando ainda não disponível.\n";
+    return kEntradaInvalida;
+}
+
+}  // namespace tirvano::corte

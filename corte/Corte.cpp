@@ -1,0 +1,51 @@
+#include "corte/Corte.h"
+
+#include <exception>
+#include <string_view>
+
+#include "dados/Erros.h"
+
+namespace tirvano::corte {
+
+std::string TextoUso() {
+    return "Uso:\n"
+           "  corte ler ARQUIVO\n"
+           "  corte resolver METODO ARQUIVO [--json]\n"
+           "  corte relatorio ARQUIVO SAIDA\n"
+           "  corte gerar CLASSE NB M SAIDA [--semente N]\n"
+           "  corte --help\n"
+           "\n"
+           "METODO: relaxado, ffd-residual, gulosa-residual, nova1, nova2, stadtler, nova3,\n"
+           "        ffd, gulosa\n"
+           "CLASSE: 0 a 5 (0 Itens P - Demandas P, 1 Itens P - Demandas G,\n"
+           "        2 Itens M - Demandas P, 3 Itens M - Demandas G,\n"
+           "        4 Itens G - Demandas P, 5 Itens G - Demandas G)\n";
+}
+
+int ErroDeUso(std::ostream& erro) {
+    erro << TextoUso();
+    return kUsoIncorreto;
+}
+
+int ExecutaCorte(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro) {
+    if (argumentos.empty()) return ErroDeUso(erro);
+    const std::string_view verbo = argumentos.front();
+    const Argumentos resto(argumentos.begin() + 1, argumentos.end());
+    try {
+        if (verbo == "--help" || verbo == "-h") {
+            saida << TextoUso();
+            return kSucesso;
+        }
+        if (verbo == "ler") return ComandoLer(resto, saida, erro);
+        if (verbo == "resolver") return ComandoResolver(resto, saida, erro);
+        if (verbo == "relatorio") return ComandoRelatorio(resto, saida, erro);
+        if (verbo == "gerar") return ComandoGerar(resto, saida, erro);
+        if (verbo == "experimento") return ComandoExperimento(resto, saida, erro);
+        return ErroDeUso(erro);
+    } catch (const ErroEntrada& e) {
+        erro << e.what() << '\n';
+        return kEntradaInvalida;
+    }
+}
+
+}  // namespace tirvano::corte

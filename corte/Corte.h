@@ -1,0 +1,30 @@
+#pragma once
+// `corte`: the computing core without a window. Each command takes the arguments after its
+// verb and returns the exit status: 0 done, 1 bad input, 2 wrong usage.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tirvano::corte {
+
+using Argumentos = std::vector<std::string>;
+
+constexpr int kSucesso = 0;
+constexpr int kEntradaInvalida = 1;
+constexpr int kUsoIncorreto = 2;
+
+int ExecutaCorte(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
+
+// The usage text, also printed by `corte --help`.
+std::string TextoUso();
+// Prints the usage text to `erro` and returns kUsoIncorreto.
+int ErroDeUso(std::ostream& erro);
+
+int ComandoLer(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
+int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
+int ComandoRelatorio(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
+int ComandoGerar(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
+int ComandoExperimento(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
+
+}  // namespace tirvano::corte

@@ -1,0 +1,16 @@
+#pragma once
+// Heuristic Nova 3: the iterative rounding with candidates by decreasing fractional part.
+
+#include "app/SolucaoCorte.h"
+#include "dados/Instancia.h"
+#include "dados/Vetor.h"
+
+namespace tirvano {
+
+Vetor OrdenaPorParteFracionaria(const Instancia& inst, const SolucaoCorte& trabalho,
+                                           int numCandidatos);
+
+void HeuristicaNova3(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
+                     const Vetor& estoque);
+
+}  // namespace tirvano
