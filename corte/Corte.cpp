@@ -13,13 +13,21 @@ std::string TextoUso() {
            "  corte resolver METODO ARQUIVO [--json]\n"
            "  corte relatorio ARQUIVO SAIDA\n"
            "  corte gerar CLASSE NB M SAIDA [--semente N]\n"
+           "  corte experimento [--classes C,...] [--nb NB,...] [--m M,...] [--instancias N]\n"
+           "                    [--semente N] [--metodos METODO,...] [--threads N]\n"
+           "                    [--csv ARQUIVO]\n"
            "  corte --help\n"
            "\n"
            "METODO: relaxado, ffd-residual, gulosa-residual, nova1, nova2, stadtler, nova3,\n"
            "        ffd, gulosa\n"
            "CLASSE: 0 a 5 (0 Itens P - Demandas P, 1 Itens P - Demandas G,\n"
            "        2 Itens M - Demandas P, 3 Itens M - Demandas G,\n"
-           "        4 Itens G - Demandas P, 5 Itens G - Demandas G)\n";
+           "        4 Itens G - Demandas P, 5 Itens G - Demandas G)\n"
+           "\n"
+           "experimento: compara os métodos em instâncias geradas; cada NB é combinado com\n"
+           "cada M. Padrões: --classes 0,1,2,3,4,5 --nb 5 --m 20 --instancias 10 --semente 1,\n"
+           "todos os métodos, --threads conforme os núcleos (até 4). --csv grava uma linha por\n"
+           "instância e método, com a semente da instância (para corte gerar --semente).\n";
 }
 
 int ErroDeUso(std::ostream& erro) {
