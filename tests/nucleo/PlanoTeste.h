@@ -1,0 +1,42 @@
+#pragma once
+// Helpers for the heuristic tests: a cutting plan read back from a record as plain values,
+// so that a whole plan is compared in one expectation and printed readably when it differs.
+
+#include <ostream>
+#include <vector>
+
+#include "app/SolucaoCorte.h"
+#include "dados/Instancia.h"
+
+namespace tirvano {
+
+struct PadraoPlano {
+    int objeto;
+    double quantidade;
+    std::vector<int> pecas;  // items 1..m
+    bool operator==(const PadraoPlano&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const PadraoPlano& p) {
+    os << "{tipo " << p.objeto << " x " << p.quantidade << ": [";
+    for (std::size_t i = 0; i < p.pecas.size(); ++i) os << (i ? " " : "") << p.pecas[i];
+    return os << "]}";
+}
+
+inline std::vector<PadraoPlano> Plano(const Instancia& inst, const SolucaoCorte& sol) {
+    std::vector<PadraoPlano> plano;
+    for (int j = 1; j <= sol.NumPadroes; ++j) {
+        PadraoPlano p{sol.ObjetoPadrao[j], sol.QuantPadrao[j], {}};
+        for (int i = 1; i <= inst.m; ++i) p.pecas.push_back(sol.MatrizPadroes(i, j));
+        plano.push_back(p);
+    }
+    return plano;
+}
+
+inline std::vector<int> Valores(const Vetor& v, int n) {
+    std::vector<int> r;
+    for (int i = 1; i <= n; ++i) r.push_back(v[i]);
+    return r;
+}
+
+}  // namespace tirvano
