@@ -1,10 +1,20 @@
 #include "corte/Corte.h"
 
+#include "dados/LeEscArq.h"
+
 namespace tirvano::corte {
 
-int ComandoLer(const Argumentos&, std::ostream&, std::ostream& erro) {
-    erro << "Comando ainda não disponível.\n";
-    return kEntradaInvalida;
+// corte ler ARQUIVO: load as the window does, then print the instance in the writer's
+// layout, so that a hand-written file can be normalised.
+int ComandoLer(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro) {
+    if (argumentos.size() != 1) return ErroDeUso(erro);
+    Instancia inst;
+    if (auto mensagem = CarregaArquivo(argumentos[0], inst)) {
+        erro << *mensagem << '\n';
+        return kEntradaInvalida;
+    }
+    saida << TextoArquivo(inst);
+    return kSucesso;
 }
 
 }  // namespace tirvano::corte
