@@ -19,6 +19,12 @@ using ProgressoRelatorio = std::function<void(const DescricaoMetodo& metodo, con
 void CriaRelatorio(const Instancia& inst, const std::string& caminho,
                    const Relogio& relogio = RelogioLocal, const ProgressoRelatorio& progresso = {});
 
+// Resets the report's working state before a method: ValorObjetivo and the loss to 0;
+// QuantPadrao, ObjetoPadrao 1..m and matrix rows 1..m, columns 1..2m to 0; demand and stock
+// copies from the instance. Everything else in the record is left as the last method left it.
+void PreparaRegistro(const Instancia& inst, SolucaoCorte& sol, double& perda, Vetor& demanda,
+                     Vetor& estoque);
+
 // The closing message: "O Arquivo <caminho> foi criado ! ".
 std::string MensagemRelatorioCriado(const std::string& caminho);
 

@@ -1,10 +1,38 @@
+#include <string>
+
+#include "app/Relatorio.h"
 #include "corte/Corte.h"
+#include "dados/LeEscArq.h"
 
 namespace tirvano::corte {
 
-int ComandoRelatorio(const Argumentos&, std::ostream&, std::ostream& erro) {
-    erro << "Comando ainda não disponível.\n";
-    return kEntradaInvalida;
+namespace {
+
+// "Solução da Heurística Nova 1: " -> "Solução da Heurística Nova 1".
+std::string SemDoisPontos(std::string_view titulo) {
+    while (!titulo.empty() && (titulo.back() == ' ' || titulo.back() == ':'))
+        titulo.remove_suffix(1);
+    return std::string(titulo);
+}
+
+}  // namespace
+
+// corte relatorio ARQUIVO SAIDA: the window's report, one progress line per method on
+// standard error, the window's closing message on standard output.
+int ComandoRelatorio(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro) {
+    if (argumentos.size() != 2) return ErroDeUso(erro);
+    Instancia inst;
+    if (auto mensagem = CarregaArquivo(argumentos[0], inst)) {
+        erro << *mensagem << '\n';
+        return kEntradaInvalida;
+    }
+    CriaRelatorio(inst, argumentos[1], RelogioLocal,
+                  [&erro](const DescricaoMetodo& metodo, const SolucaoCorte&) {
+                      erro << "Concluído: " << SemDoisPontos(metodo.tituloRelatorio) << '\n'
+                           << std::flush;
+                  });
+    saida << MensagemRelatorioCriado(argumentos[1]) << '\n';
+    return kSucesso;
 }
 
 }  // namespace tirvano::corte

@@ -1,0 +1,237 @@
+#include "app/Relatorio.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dados/Erros.h"
+#include "dados/LeEscArq.h"
+
+namespace tirvano {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Expected report text is written in Windows-1252 bytes: \xFA u acute, \xE3 a tilde,
+// \xE7 c cedilla, \xED i acute, \xF5 o tilde.
+const std::string kCabecalhoEntrada =
+    "\r\n"
+    "Dados do Problema de Corte de Estoque:\r\n"
+    "\r\n"
+    "N\xFAmero de tipos de barras: Nb = 2\r\n"
+    "\r\n"
+    "Id    Comprimento   Estoque \r\n"
+    " 1         500        12\r\n"
+    " 2         460        10\r\n"
+    "\r\n"
+    "\r\n"
+    "N\xFAmero de itens: m = 3\r\n"
+    "\r\n"
+    "Item    Tamanho   Demanda \r\n"
+    " 1         120        5\r\n"
+    " 2         80        10\r\n"
+    " 3         50        20\r\n"
+    "\r\n"
+    "\r\n";
+
+const std::string kInfactivel = "O problema n\xE3o tem solu\xE7\xE3o fact\xEDvel\r\n";
+
+Instancia Entrada() { return CriaInstancia({500, 460}, {12, 10}, {120, 80, 50}, {5, 10, 20}); }
+
+class Relatorio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta_ = fs::temp_directory_path() /
+                 ("tirvano_relatorio_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pasta_);
+        fs::create_directories(pasta_);
+        arquivo_ = (pasta_ / "relatorio.txt").string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(pasta_, ec);
+    }
+    static std::string Le(const std::string& caminho) {
+        std::ifstream f(caminho, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    static std::string MensagemDe(const std::function<void()>& acao) {
+        try {
+            acao();
+        } catch (const ErroEntrada& e) {
+            return e.what();
+        }
+        return "nenhum erro";
+    }
+    fs::path pasta_;
+    std::string arquivo_;
+};
+
+TEST_F(Relatorio, CabecalhoDaEntradaTem18Linhas) {
+    std::ofstream(arquivo_) << "conteudo antigo que deve sumir";
+    GravarDadosRelatorio(arquivo_, Entrada());
+    const std::string texto = Le(arquivo_);
+    EXPECT_EQ(texto, kCabecalhoEntrada);
+    std::size_t linhas = 0;
+    for (std::size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p + 2))
+        ++linhas;
+    EXPECT_EQ(linhas, 18u);
+}
+
+TEST_F(Relatorio, SecaoComLargurasEArredondamento) {
+    const Instancia inst = Entrada();
+    SolucaoCorte sol(inst);
+    sol.NumPadroes = 3;
+    sol.ValorObjetivo = 123;  // not used: the section sums the quantities itself
+    const int pecas[3][3] = {{4, 0, 1}, {1, 2, 3}, {0, 0, 10}};
+    const double quantidades[3] = {2.66, 12, 123456};
+    const int objetos[3] = {1, 12345, 0};
+    for (int j = 1; j <= 3; ++j) {
+        sol.QuantPadrao[j] = quantidades[j - 1];
+        sol.ObjetoPadrao[j] = objetos[j - 1];
+        for (int i = 1; i <= 3; ++i) sol.MatrizPadroes(i, j) = pecas[j - 1][i - 1];
+    }
+    sol.MatrizPadroes(4, 1) = 1;  // an object row: never written
+    GravarDadosRelatorio(arquivo_, inst);
+    GravarSolucaoRelatorio(arquivo_, inst, "Solução da Heurística Nova 1: ", sol, 0, 12.5);
+    EXPECT_EQ(Le(arquivo_), kCabecalhoEntrada +
+                                "\r\n"
+                                "Solu\xE7\xE3o da Heur\xEDstica Nova 1: \r\n"
+                                "\r\n"
+                                "\r\n"
+                                "Objeto \r\n"
+                                "   1    2.7 no padr\xE3o 4 0 1 \r\n"
+                                "12345   12.0 no padr\xE3o 1 2 3 \r\n"
+                                "   0  123456.0 no padr\xE3o 0 0 10 \r\n"
+                                "\r\n"
+                                "Total de objetos cortadas = 123470.660\r\n"
+                                "N\xFAmero de padr\xF5" "es de corte = 3\r\n"
+                                "Perda total = 0.00\r\n"
+                                "Tempo de Execu\xE7\xE3o: 12.500 seg\r\n"
+                                "\r\n");
+}
+
+TEST_F(Relatorio, SecaoNumerosPequenos) {
+    // Widths are minimums: the example of 22 objects, loss 40 and 0.016 s.
+    const Instancia inst = Entrada();
+    SolucaoCorte sol(inst);
+    sol.NumPadroes = 2;
+    sol.QuantPadrao[1] = 12;
+    sol.QuantPadrao[2] = 10;
+    sol.ObjetoPadrao[1] = 1;
+    sol.ObjetoPadrao[2] = 2;
+    std::ofstream(arquivo_).close();
+    GravarSolucaoRelatorio(arquivo_, inst, "T: ", sol, 40, 0.016);
+    const std::string texto = Le(arquivo_);
+    EXPECT_NE(texto.find("\r\nTotal de objetos cortadas = 22.000\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("\r\nPerda total = 40.00\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("\r\nTempo de Execu\xE7\xE3o:  0.016 seg\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("\r\n   1   12.0 no padr\xE3o 0 0 0 \r\n"), std::string::npos);
+
+    // No patterns: only the totals.
+    sol.NumPadroes = 0;
+    std::ofstream(arquivo_).close();
+    GravarSolucaoRelatorio(arquivo_, inst, "T: ", sol, 0, 0);
+    EXPECT_EQ(Le(arquivo_), "\r\nT: \r\n\r\n\r\nObjeto \r\n\r\n"
+                            "Total de objetos cortadas =  0.000\r\n"
+                            "N\xFAmero de padr\xF5" "es de corte = 0\r\n"
+                            "Perda total = 0.00\r\n"
+                            "Tempo de Execu\xE7\xE3o:  0.000 seg\r\n\r\n");
+}
+
+TEST_F(Relatorio, SecaoInfactivelSoComValorMenosUm) {
+    const Instancia inst = Entrada();
+    SolucaoCorte sol(inst);
+    sol.NumPadroes = 2;
+    sol.ValorObjetivo = -1;
+    std::ofstream(arquivo_).close();
+    GravarSolucaoRelatorio(arquivo_, inst, "Solução do Problema relaxado: ", sol, 0, 1);
+    EXPECT_EQ(Le(arquivo_), "\r\nSolu\xE7\xE3o do Problema relaxado: \r\n\r\n\r\n" + kInfactivel +
+                                "\r\n");
+
+    sol.ValorObjetivo = -2;  // any other value is a solution
+    std::ofstream(arquivo_).close();
+    GravarSolucaoRelatorio(arquivo_, inst, "X: ", sol, 0, 1);
+    EXPECT_EQ(Le(arquivo_).find("n\xE3o tem"), std::string::npos);
+    EXPECT_NE(Le(arquivo_).find("Objeto \r\n"), std::string::npos);
+}
+
+TEST_F(Relatorio, ErrosDeGravacao) {
+    const Instancia inst = Entrada();
+    const SolucaoCorte sol(inst);
+    const std::string pasta = pasta_.string();
+    EXPECT_NE(MensagemDe([&] { GravarDadosRelatorio(pasta, inst); }).find("é de uma pasta"),
+              std::string::npos);
+    EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio(pasta, inst, "T: ", sol, 0, 0); })
+                  .find("é de uma pasta"),
+              std::string::npos);
+    const std::string semPasta = (pasta_ / "nao" / "r.txt").string();
+    EXPECT_EQ(MensagemDe([&] { GravarDadosRelatorio(semPasta, inst); }),
+              "Não foi possível criar o arquivo \"" + semPasta +
+                  "\" para escrita: o arquivo ou a pasta não existe.");
+    // A section appends to the header's file; without it there is nothing to append to.
+    EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio(arquivo_, inst, "T: ", sol, 0, 0); })
+                  .find("Não foi possível abrir o arquivo"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(arquivo_));
+    if (fs::exists("/dev/full")) {
+        EXPECT_EQ(MensagemDe([&] { GravarDadosRelatorio("/dev/full", inst); }),
+                  "Erro ao gravar o arquivo \"/dev/full\": não há espaço livre no disco. O que "
+                  "foi gravado até aqui ficou no arquivo.");
+        EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio("/dev/full", inst, "T: ", sol, 0, 0); })
+                      .find("não há espaço livre no disco"),
+                  std::string::npos);
+        EXPECT_NE(MensagemDe([&] { CriaRelatorio(inst, "/dev/full"); }).find("espaço livre"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(Relatorio, PreparaRegistroLimpaSoOQueDeve) {
+    const Instancia inst = Entrada();  // m = 3, Nb = 2
+    SolucaoCorte sol(inst);
+    sol.garanteColunas(10);
+    for (int j = 1; j <= 10; ++j) {
+        sol.QuantPadrao[j] = 9;
+        sol.ObjetoPadrao[j] = 9;
+        for (int i = 1; i <= sol.MatrizPadroes.linhas(); ++i) sol.MatrizPadroes(i, j) = 9;
+    }
+    sol.ValorObjetivo = -1;
+    sol.NumPadroes = 7;
+    double perda = 5;
+    Vetor demanda(300, 77), estoque(300, 77);
+    PreparaRegistro(inst, sol, perda, demanda, estoque);
+    EXPECT_EQ(sol.ValorObjetivo, 0);
+    EXPECT_EQ(perda, 0);
+    EXPECT_EQ(sol.NumPadroes, 7);
+    for (int j = 1; j <= 10; ++j) {
+        EXPECT_EQ(sol.QuantPadrao[j], j <= 3 ? 0 : 9) << j;
+        EXPECT_EQ(sol.ObjetoPadrao[j], j <= 3 ? 0 : 9) << j;
+        for (int i = 1; i <= sol.MatrizPadroes.linhas(); ++i)
+            EXPECT_EQ(sol.MatrizPadroes(i, j), (i <= 3 && j <= 6) ? 0 : 9) << i << "," << j;
+    }
+    EXPECT_EQ(demanda[1], 5);
+    EXPECT_EQ(demanda[3], 20);
+    EXPECT_EQ(demanda[4], 77);
+    EXPECT_EQ(estoque[2], 10);
+    EXPECT_EQ(estoque[3], 77);
+}
+
+TEST_F(Relatorio, ValoresInvalidosNaoEscrevemNada) {
+    Instancia inst = Entrada();
+    inst.TamanhoItem[2] = 0;
+    EXPECT_EQ(MensagemDe([&] { CriaRelatorio(inst, arquivo_); }),
+              "O item 2 tem tamanho 0; o tamanho de um item deve ser pelo menos 1. Corrija os dados.");
+    EXPECT_FALSE(fs::exists(arquivo_));
+    EXPECT_EQ(MensagemRelatorioCriado("/tmp/r.txt"), "O Arquivo /tmp/r.txt foi criado ! ");
+}
+
+}  // namespace
+}  // namespace tirvano
