@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "app/Principal.h"
+#include "app/Programa.h"
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
-    tirvano::TForm1 principal;
-    principal.show();
+    tirvano::PreparaAplicacao(aplicacao);
+    tirvano::ProgramaTirvano programa;
+    programa.Form1->show();
     return aplicacao.exec();
 }
