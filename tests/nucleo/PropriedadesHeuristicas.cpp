@@ -1,0 +1,121 @@
+// Properties every integer plan must have, checked over many generated instances of the six
+// classes: each item cut exactly its demand (never beyond it, even when no feasible plan is
+// found), no object type taken beyond its stock, patterns that fit their object, whole
+// quantities, and demand and stock copies that never go negative.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "app/Executores.h"
+#include "dados/ProcGerador.h"
+#include "PlanoTeste.h"
+
+namespace tirvano {
+namespace {
+
+constexpr Metodo kHeuristicas[] = {Metodo::FFD,   Metodo::Gulosa, Metodo::FFDResidual,
+                                   Metodo::GulosaResidual, Metodo::Nova1, Metodo::Nova2,
+                                   Metodo::Nova3, Metodo::Stadtler};
+
+struct Tamanho {
+    int Nb, m;
+};
+
+std::vector<std::pair<std::string, Instancia>> InstanciasGeradas() {
+    std::vector<std::pair<std::string, Instancia>> lista;
+    const Tamanho tamanhos[] = {{1, 4}, {2, 8}, {4, 12}, {6, 25}};
+    for (std::size_t classe = 0; classe < ClassesGerador().size(); ++classe) {
+        const ClasseGerador& c = ClassesGerador()[classe];
+        for (const Tamanho t : tamanhos) {
+            for (std::uint64_t semente = 1; semente <= 6; ++semente) {
+                Instancia inst;
+                inst.Nb = t.Nb;
+                inst.m = t.m;
+                try {
+                    GerarExemplo(inst, c.a, c.f1, c.f2, semente * 7919 + classe);
+                } catch (const std::exception&) {
+                    continue;  // counts the class cannot serve
+                }
+                std::ostringstream nome;
+                nome << "classe " << classe << " Nb " << t.Nb << " m " << t.m << " semente "
+                     << semente;
+                lista.emplace_back(nome.str(), inst);
+            }
+        }
+    }
+    return lista;
+}
+
+// Checks the plan of one run; `completo` when the method reported a feasible plan.
+void VerificaPlano(const Instancia& inst, const SolucaoCorte& sol, bool completo,
+                   bool fracaoTolerada, const std::string& onde) {
+    std::vector<long long> cortadas(static_cast<std::size_t>(inst.m) + 1, 0);
+    std::vector<long long> tomados(static_cast<std::size_t>(inst.Nb) + 1, 0);
+    for (int j = 1; j <= sol.NumPadroes; ++j) {
+        const double q = sol.QuantPadrao[j];
+        const int tipo = sol.ObjetoPadrao[j];
+        ASSERT_GE(tipo, 1) << onde << " padrão " << j;
+        ASSERT_LE(tipo, inst.Nb) << onde << " padrão " << j;
+        if (fracaoTolerada) {
+            // Kept as the relaxation left it: a whole number up to 1e-5, so a basic value
+            // of zero may come as -1e-13.
+            EXPECT_GT(q, -1e-5) << onde << " padrão " << j;
+            EXPECT_LT(std::fabs(q - std::round(q)), 1e-5) << onde << " padrão " << j;
+        } else {
+            EXPECT_GE(q, 0) << onde << " padrão " << j;
+            EXPECT_EQ(q, std::trunc(q)) << onde << " padrão " << j;
+        }
+        long long usado = 0;
+        for (int i = 1; i <= inst.m; ++i) {
+            const int pecas = sol.MatrizPadroes(i, j);
+            EXPECT_GE(pecas, 0) << onde;
+            usado += static_cast<long long>(pecas) * inst.TamanhoItem[i];
+            cortadas[static_cast<std::size_t>(i)] += static_cast<long long>(pecas * q);
+        }
+        EXPECT_LE(usado, inst.ComprimentoObjeto[tipo]) << onde << " padrão " << j;
+        tomados[static_cast<std::size_t>(tipo)] += static_cast<long long>(q);
+    }
+    for (int i = 1; i <= inst.m; ++i) {
+        if (completo)
+            EXPECT_EQ(cortadas[static_cast<std::size_t>(i)], inst.DemandaItem[i]) << onde << " item " << i;
+        else
+            EXPECT_LE(cortadas[static_cast<std::size_t>(i)], inst.DemandaItem[i]) << onde << " item " << i;
+    }
+    for (int k = 1; k <= inst.Nb; ++k)
+        EXPECT_LE(tomados[static_cast<std::size_t>(k)], inst.EstoqueObjeto[k]) << onde << " tipo " << k;
+}
+
+TEST(PropriedadesHeuristicas, PlanosDentroDaDemandaEDoEstoque) {
+    const auto instancias = InstanciasGeradas();
+    ASSERT_GT(instancias.size(), 100u);
+    int factiveis = 0, execucoes = 0;
+    for (const auto& [nome, inst] : instancias) {
+        for (const Metodo metodo : kHeuristicas) {
+            const DescricaoMetodo& d = DescricaoDe(metodo);
+            const std::string onde = nome + " " + std::string(d.identificador);
+            const ResultadoExecucao r = ExecutaMetodo(d, inst);
+            ++execucoes;
+            if (r.factivel) ++factiveis;
+            VerificaPlano(inst, r.solucao, r.factivel, metodo == Metodo::Stadtler, onde);
+            if (r.factivel) {
+                EXPECT_EQ(r.solucao.ValorObjetivo, SomaQuantidades(r.solucao)) << onde;
+                EXPECT_EQ(r.perda, PerdaTotal(inst, r.solucao)) << onde;
+            }
+
+            // The solver on its own: the working copies of demand and stock stay >= 0.
+            SolucaoCorte sol(inst);
+            Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
+            d.resolver(inst, sol, demanda, estoque);
+            for (int i = 1; i <= inst.m; ++i) EXPECT_GE(demanda[i], 0) << onde << " item " << i;
+            for (int k = 1; k <= inst.Nb; ++k) EXPECT_GE(estoque[k], 0) << onde << " tipo " << k;
+            EXPECT_EQ(Plano(inst, sol), Plano(inst, r.solucao)) << onde;
+        }
+    }
+    // The generated stocks are ample: nearly every run must find a plan.
+    EXPECT_GT(factiveis, execucoes * 9 / 10);
+}
+
+}  // namespace
+}  // namespace tirvano
