@@ -1,11 +1,258 @@
 #include "solver/ProcMochila.h"
 
-#include <stdexcept>
+// Bounded knapsack for one object type of length L:
+//
+//   max  sum_i p(i) a(i)   s.t.  sum_i l(i) a(i) <= L,  0 <= a(i) <= u(i) integer,
+//
+// solved by the depth-first lexicographic enumeration of Gilmore and Gomory. Items are
+// ordered by non-increasing ratio p/l (ties keep the input order). The first pattern is the
+// greedy fill; then, repeatedly, the last nonzero count a(r) is lowered by one and the
+// positions after r are refilled greedily, unless the bound
+//
+//   sum_{i<r} a(i) p(i) + (a(r) - 1) p(r) + p(r+1)/l(r+1) x residual
+//
+// (the ratio of the next position only) does not beat the best value, in which case a(r)
+// is zeroed and the previous nonzero count is tried. A pattern replaces the best one only
+// when its value is strictly larger. With positive prices the bound is the linear
+// relaxation and the result is optimal; with non-positive prices it may fall short.
+//
+// Cost: the enumeration has no node limit and is exponential in m in the worst case, so
+// every node is kept O(1) apart from its refill. The pattern is held as a stack of its
+// nonzero counts, each with the value and length of the prefix ending there; prefix values
+// are summed position by position in sorted order, so they equal bit for bit the sums over
+// all positions (the zero counts in between add nothing). Items with bound 0 are never
+// visited by a refill, and a refill stops as soon as the residual is below every length
+// still to come.
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
 
 namespace tirvano {
 
-double Mochila(const Instancia&, const VetorReal&, Vetor&, const Vetor&, int) {
-    throw std::logic_error("Mochila: em construção");
+namespace {
+
+void GaranteTamanho(EspacoMochila& e, int m) {
+    const auto t = static_cast<std::size_t>(m) + 2;
+    if (e.itemDaPosicao.size() >= t) return;
+    e.itemDaPosicao.resize(t);
+    e.razao.resize(t);
+    e.preco.resize(t);
+    e.tamanho.resize(t);
+    e.limite.resize(t);
+    e.ativas.resize(t);
+    e.menorTamanhoDesde.resize(t);
+    e.pilhaAtiva.resize(t);
+    e.pilhaQuant.resize(t);
+    e.pilhaComprimento.resize(t);
+    e.pilhaValor.resize(t);
+    e.melhorAtiva.resize(t);
+    e.melhorQuant.resize(t);
+    e.auxiliar.resize(t);
+}
+
+// Stable sort of items [1..m] by non-increasing razaoItem: the order of an insertion sort
+// that moves an entry past its predecessors only while their ratio is strictly smaller.
+// Bottom-up merge sort, so that m = 300 costs m log m instead of m^2 per call.
+void OrdenaEstavel(int* itens, int* aux, const double* razaoItem, int m) {
+    for (int largura = 1; largura < m; largura *= 2) {
+        for (int inicio = 1; inicio <= m; inicio += 2 * largura) {
+            const int meio = std::min(inicio + largura, m + 1);
+            const int fim = std::min(inicio + 2 * largura, m + 1);
+            int a = inicio, b = meio, saida = inicio;
+            while (a < meio && b < fim) {
+                // The right entry goes first only when its ratio is strictly larger.
+                if (razaoItem[itens[b]] > razaoItem[itens[a]])
+                    aux[saida++] = itens[b++];
+                else
+                    aux[saida++] = itens[a++];
+            }
+            while (a < meio) aux[saida++] = itens[a++];
+            while (b < fim) aux[saida++] = itens[b++];
+        }
+        std::copy(aux + 1, aux + m + 1, itens + 1);
+    }
+}
+
+}  // namespace
+
+void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& e) {
+    const int m = inst.m;
+    GaranteTamanho(e, m);
+    e.m = m;
+    // The ratio in input order is kept in `preco` for the sort, then both are gathered into
+    // sorted positions.
+    double* razaoItem = e.preco.data();
+    for (int i = 1; i <= m; ++i) {
+        assert(inst.TamanhoItem[i] >= 1);
+        razaoItem[i] = preco[i] / inst.TamanhoItem[i];
+        e.itemDaPosicao[static_cast<std::size_t>(i)] = i;
+    }
+    OrdenaEstavel(e.itemDaPosicao.data(), e.auxiliar.data(), razaoItem, m);
+    for (int pos = 1; pos <= m; ++pos) {
+        const int item = e.itemDaPosicao[static_cast<std::size_t>(pos)];
+        e.razao[static_cast<std::size_t>(pos)] = razaoItem[item];
+    }
+    for (int pos = 1; pos <= m; ++pos) {
+        const int item = e.itemDaPosicao[static_cast<std::size_t>(pos)];
+        e.preco[static_cast<std::size_t>(pos)] = preco[item];
+        e.tamanho[static_cast<std::size_t>(pos)] = inst.TamanhoItem[item];
+    }
+}
+
+void FixaLimites(const Vetor& limite, EspacoMochila& e) {
+    const int m = e.m;
+    int numAtivas = 0;
+    for (int pos = 1; pos <= m; ++pos) {
+        const std::int64_t u = limite[e.itemDaPosicao[static_cast<std::size_t>(pos)]];
+        assert(u >= 0);
+        e.limite[static_cast<std::size_t>(pos)] = u;
+        if (u > 0) e.ativas[static_cast<std::size_t>(numAtivas++)] = pos;
+    }
+    e.menorTamanhoDesde[static_cast<std::size_t>(numAtivas)] =
+        std::numeric_limits<std::int64_t>::max();
+    for (int j = numAtivas - 1; j >= 0; --j)
+        e.menorTamanhoDesde[static_cast<std::size_t>(j)] =
+            std::min(e.tamanho[static_cast<std::size_t>(e.ativas[static_cast<std::size_t>(j)])],
+                     e.menorTamanhoDesde[static_cast<std::size_t>(j + 1)]);
+    e.ativas[static_cast<std::size_t>(numAtivas)] = 0;  // end mark
+}
+
+namespace {
+
+// The enumeration over the prepared order, with raw pointers for the hot loop.
+class Enumeracao {
+public:
+    Enumeracao(EspacoMochila& e, std::int64_t L)
+        : m_(e.m), L_(L), razao_(e.razao.data()), preco_(e.preco.data()),
+          tamanho_(e.tamanho.data()), limite_(e.limite.data()), ativas_(e.ativas.data()),
+          menorDesde_(e.menorTamanhoDesde.data()), pAtiva_(e.pilhaAtiva.data()),
+          pQuant_(e.pilhaQuant.data()), pComp_(e.pilhaComprimento.data()),
+          pValor_(e.pilhaValor.data()), mAtiva_(e.melhorAtiva.data()),
+          mQuant_(e.melhorQuant.data()) {}
+
+    double Executa() {
+        Preenche(0, L_);  // SolucaoGulosa
+        for (;;) {
+            AvaliaSolucao();
+            if (!Retrocede()) break;
+        }
+        return melhorValor_;
+    }
+
+    int numMelhor() const { return numMelhor_; }
+
+private:
+    // Greedy fill of the active positions from index j of the list on, with the given
+    // residual: a(pos) = min(u, trunc(residual / l)), residual -= l a(pos).
+    void Preenche(int j, std::int64_t residuo) {
+        for (; ativas_[j] != 0; ++j) {
+            if (residuo < menorDesde_[j]) return;  // nothing more fits
+            const int pos = ativas_[j];
+            const std::int64_t c = std::min(limite_[pos], residuo / tamanho_[pos]);
+            if (c == 0) continue;
+            const double valorAntes = topo_ > 0 ? pValor_[topo_] : 0.0;
+            const std::int64_t compAntes = topo_ > 0 ? pComp_[topo_] : 0;
+            ++topo_;
+            pAtiva_[topo_] = j;
+            pQuant_[topo_] = c;
+            pValor_[topo_] = valorAntes + static_cast<double>(c) * preco_[pos];
+            pComp_[topo_] = compAntes + tamanho_[pos] * c;
+            residuo -= tamanho_[pos] * c;
+        }
+    }
+
+    // v = sum of a(i) p(i) over the positions in order; strictly better replaces the best.
+    void AvaliaSolucao() {
+        const double v = topo_ > 0 ? pValor_[topo_] : 0.0;
+        if (v > melhorValor_) {
+            melhorValor_ = v;
+            numMelhor_ = topo_;
+            std::copy(pAtiva_ + 1, pAtiva_ + topo_ + 1, mAtiva_ + 1);
+            std::copy(pQuant_ + 1, pQuant_ + topo_ + 1, mQuant_ + 1);
+        }
+    }
+
+    // UltimoNaoNulo, CalculaLimitante and Retrocede: lowers the last nonzero count whose
+    // bound beats the best value (zeroing the others on the way) and refills after it.
+    // Returns false when the pattern became empty: the search is over.
+    bool Retrocede() {
+        while (topo_ > 0) {
+            const int j = pAtiva_[topo_];
+            const int r = ativas_[j];
+            const std::int64_t a = pQuant_[topo_];
+            const double valorAntes = topo_ > 1 ? pValor_[topo_ - 1] : 0.0;
+            const std::int64_t compAntes = topo_ > 1 ? pComp_[topo_ - 1] : 0;
+            // CalculaLimitante
+            double limitante = valorAntes + static_cast<double>(a - 1) * preco_[r];
+            const std::int64_t residuo = L_ - compAntes - tamanho_[r] * (a - 1);
+            if (r < m_) limitante = limitante + razao_[r + 1] * static_cast<double>(residuo);
+            if (limitante > melhorValor_) {
+                if (a - 1 == 0) {
+                    --topo_;
+                } else {
+                    pQuant_[topo_] = a - 1;
+                    pValor_[topo_] = valorAntes + static_cast<double>(a - 1) * preco_[r];
+                    pComp_[topo_] = compAntes + tamanho_[r] * (a - 1);
+                }
+                Preenche(j + 1, residuo);
+                return true;
+            }
+            --topo_;  // a(r) := 0, no evaluation in between
+        }
+        return false;
+    }
+
+    const int m_;
+    const std::int64_t L_;
+    const double* razao_;
+    const double* preco_;
+    const std::int64_t* tamanho_;
+    const std::int64_t* limite_;
+    const int* ativas_;
+    const std::int64_t* menorDesde_;
+    int* pAtiva_;
+    std::int64_t* pQuant_;
+    std::int64_t* pComp_;
+    double* pValor_;
+    int* mAtiva_;
+    std::int64_t* mQuant_;
+    int topo_ = 0;
+    double melhorValor_ = 0;
+    int numMelhor_ = 0;
+};
+
+}  // namespace
+
+double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& e) {
+    assert(e.m == inst.m);
+    assert(k >= 1 && k <= inst.Nb);
+    const std::int64_t L = inst.ComprimentoObjeto[k];
+    assert(L >= 0);
+    const int m = e.m;
+    padrao.garante(m);
+    std::int32_t* saida = padrao.base1();
+    std::fill(saida + 1, saida + m + 1, 0);
+
+    Enumeracao enumeracao(e, L);
+    const double melhorValor = enumeracao.Executa();
+
+    // RestauraOrdem: the best pattern back in input item order.
+    for (int q = 1; q <= enumeracao.numMelhor(); ++q) {
+        const int pos = e.ativas[static_cast<std::size_t>(e.melhorAtiva[static_cast<std::size_t>(q)])];
+        saida[e.itemDaPosicao[static_cast<std::size_t>(pos)]] =
+            static_cast<std::int32_t>(e.melhorQuant[static_cast<std::size_t>(q)]);
+    }
+    return melhorValor;
+}
+
+double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, const Vetor& limite,
+               int k) {
+    // One workspace per thread, reused: a call allocates nothing once it has grown.
+    thread_local EspacoMochila espaco;
+    OrdenaPorRazao(inst, preco, espaco);
+    FixaLimites(limite, espaco);
+    return MochilaOrdenada(inst, k, padrao, espaco);
 }
 
 }  // namespace tirvano

@@ -1,6 +1,9 @@
 #pragma once
 // Bounded integer knapsack that prices one cutting pattern for object type k.
 
+#include <cstdint>
+#include <vector>
+
 #include "dados/Instancia.h"
 #include "dados/Vetor.h"
 
@@ -10,7 +13,39 @@ namespace tirvano {
 // and 0 <= a[i] <= limite[i], by depth-first lexicographic enumeration over the items sorted
 // by non-increasing preco / length. Writes the best pattern (item order, entries 1..m) into
 // `padrao` and returns its value. `preco`, `limite` and the instance are left unchanged.
+// Needs TamanhoItem[i] >= 1, limite[i] >= 0 and ComprimentoObjeto[k] >= 0.
 double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, const Vetor& limite,
                int k);
+
+// Reusable working storage of the knapsack, so that a caller pricing many object types with
+// the same prices sorts once and allocates nothing per call. The three steps below give
+// exactly the result of Mochila:
+//   OrdenaPorRazao(inst, preco, espaco);      // once per set of prices
+//   FixaLimites(limite, espaco);              // once per set of bounds
+//   MochilaOrdenada(inst, k, padrao, espaco); // once per object type
+struct EspacoMochila {
+    int m = 0;
+    // Sorted positions 1..m (entry 0 unused; entry m + 1 of `razao` is a sentinel).
+    std::vector<int> itemDaPosicao;
+    std::vector<double> razao, preco;
+    std::vector<std::int64_t> tamanho, limite;
+    // Positions with a positive bound, in sorted order, and the shortest length among
+    // entries j.. of that list (a residual below it fits nothing more).
+    std::vector<int> ativas;
+    std::vector<std::int64_t> menorTamanhoDesde;
+    // The enumeration keeps only the nonzero counts of the current pattern, as a stack of
+    // (index into `ativas`, count, value and length of the prefix ending there).
+    std::vector<int> pilhaAtiva;
+    std::vector<std::int64_t> pilhaQuant, pilhaComprimento;
+    std::vector<double> pilhaValor;
+    std::vector<int> melhorAtiva;
+    std::vector<std::int64_t> melhorQuant;
+    // Merge-sort buffer.
+    std::vector<int> auxiliar;
+};
+
+void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& espaco);
+void FixaLimites(const Vetor& limite, EspacoMochila& espaco);
+double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& espaco);
 
 }  // namespace tirvano

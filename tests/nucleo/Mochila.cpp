@@ -1,0 +1,228 @@
+#include "solver/ProcMochila.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace tirvano {
+namespace {
+
+// The enumeration written out step by step, with no shortcut: it sorts the item data in
+// place, sums every position, and puts everything back. The fast routine must agree with
+// it bit for bit.
+double MochilaPassoAPasso(const Instancia& inst, const VetorReal& precoEntrada, Vetor& padrao,
+                          const Vetor& limiteEntrada, int k) {
+    const int m = inst.m;
+    std::vector<double> p(m + 2), razao(m + 2);
+    std::vector<long long> l(m + 2), u(m + 2), a(m + 2, 0), melhor(m + 2, 0);
+    std::vector<int> item(m + 2);
+    for (int i = 1; i <= m; ++i) {
+        p[i] = precoEntrada[i];
+        l[i] = inst.TamanhoItem[i];
+        u[i] = limiteEntrada[i];
+        razao[i] = p[i] / static_cast<double>(l[i]);
+        item[i] = i;
+    }
+    for (int j = 2; j <= m; ++j) {  // insertion sort, strict comparison
+        const double r = razao[j];
+        const double pj = p[j];
+        const long long lj = l[j], uj = u[j];
+        const int ij = item[j];
+        int i = j - 1;
+        while (i >= 1 && razao[i] < r) {
+            razao[i + 1] = razao[i];
+            p[i + 1] = p[i];
+            l[i + 1] = l[i];
+            u[i + 1] = u[i];
+            item[i + 1] = item[i];
+            --i;
+        }
+        razao[i + 1] = r;
+        p[i + 1] = pj;
+        l[i + 1] = lj;
+        u[i + 1] = uj;
+        item[i + 1] = ij;
+    }
+    const long long L = inst.ComprimentoObjeto[k];
+    auto preenche = [&](int desde) {
+        for (int j = desde; j <= m; ++j) {
+            long long usado = 0;
+            for (int i = 1; i < j; ++i) usado += l[i] * a[i];
+            a[j] = std::min(u[j], static_cast<long long>(std::trunc(
+                                      static_cast<double>(L - usado) / static_cast<double>(l[j]))));
+        }
+    };
+    preenche(1);
+    double melhorValor = 0;
+    bool avalia = true;
+    for (;;) {
+        if (avalia) {
+            double v = 0;
+            for (int i = 1; i <= m; ++i) v += static_cast<double>(a[i]) * p[i];
+            if (v > melhorValor) {
+                melhorValor = v;
+                melhor = a;
+            }
+        }
+        int r = 0;
+        for (int i = m; i >= 1; --i)
+            if (a[i] != 0) {
+                r = i;
+                break;
+            }
+        if (r == 0) break;
+        double limitante = 0;
+        long long residuo = L;
+        for (int i = 1; i < r; ++i) {
+            limitante += static_cast<double>(a[i]) * p[i];
+            residuo -= l[i] * a[i];
+        }
+        limitante += static_cast<double>(a[r] - 1) * p[r];
+        residuo -= l[r] * (a[r] - 1);
+        if (r < m) limitante += (p[r + 1] / static_cast<double>(l[r + 1])) * static_cast<double>(residuo);
+        if (limitante > melhorValor) {
+            a[r] -= 1;
+            preenche(r + 1);
+            avalia = true;
+        } else {
+            a[r] = 0;
+            avalia = false;
+        }
+    }
+    padrao.garante(m);
+    for (int pos = 1; pos <= m; ++pos) padrao[item[pos]] = static_cast<int>(melhor[pos]);
+    return melhorValor;
+}
+
+struct CasoMochila {
+    const char* nome;
+    std::vector<int> tamanhos;
+    std::vector<double> precos;
+    std::vector<int> limites;
+    int capacidade;
+    double valor;
+    std::vector<int> padrao;
+};
+
+Instancia InstanciaMochila(const std::vector<int>& tamanhos, int capacidade) {
+    return CriaInstancia({capacidade}, {1}, tamanhos, std::vector<int>(tamanhos.size(), 1));
+}
+
+VetorReal Precos(const std::vector<double>& v) {
+    VetorReal p(static_cast<int>(v.size()));
+    for (int i = 1; i <= p.tamanho(); ++i) p[i] = v[static_cast<std::size_t>(i - 1)];
+    return p;
+}
+
+Vetor Inteiros(const std::vector<int>& v) {
+    Vetor p(static_cast<int>(v.size()));
+    for (int i = 1; i <= p.tamanho(); ++i) p[i] = v[static_cast<std::size_t>(i - 1)];
+    return p;
+}
+
+TEST(Mochila, CasosDeBorda) {
+    const CasoMochila casos[] = {
+        {"item longer than the object never enters", {12, 3}, {12, 3}, {5, 5}, 10, 9, {0, 3}},
+        {"bound 0 excludes the item", {3, 4}, {3, 4}, {0, 5}, 10, 8, {0, 2}},
+        {"bound larger than what fits is harmless", {3}, {3}, {100}, 10, 9, {3}},
+        {"m = 1: min(u, trunc(L / l))", {4}, {1.5}, {2}, 100, 3, {2}},
+        {"equal ratios: the item given first is preferred", {2, 4}, {2, 4}, {9, 9}, 4, 4, {2, 0}},
+        {"largest length that fits", {6, 5, 4}, {6, 5, 4}, {1, 1, 1}, 10, 10, {1, 0, 1}},
+        {"all prices non-positive: empty", {2, 3}, {0, -1}, {5, 5}, 10, 0, {0, 0}},
+        {"negative price: the enumeration stops short", {3, 4}, {2, -2}, {1, 2}, 11, 0, {0, 0}},
+        {"object of length 0", {1, 2}, {5, 7}, {3, 3}, 0, 0, {0, 0}},
+        {"every bound 0", {1, 2}, {5, 7}, {0, 0}, 10, 0, {0, 0}},
+    };
+    for (const CasoMochila& c : casos) {
+        const Instancia inst = InstanciaMochila(c.tamanhos, c.capacidade);
+        const VetorReal preco = Precos(c.precos);
+        const Vetor limite = Inteiros(c.limites);
+        Vetor padrao(static_cast<int>(c.tamanhos.size()), 77);  // stale content is cleared
+        EXPECT_EQ(Mochila(inst, preco, padrao, limite, 1), c.valor) << c.nome;
+        EXPECT_EQ(padrao, Inteiros(c.padrao)) << c.nome;
+    }
+}
+
+// Random cases, positive and mixed-sign prices, checked against the plain enumeration and,
+// for positive prices, against brute force (the result is then optimal and, among optimal
+// patterns, the first in decreasing lexicographic order of the sorted positions).
+TEST(Mochila, IgualAEnumeracaoPassoAPassoEOtimaComPrecosPositivos) {
+    std::mt19937 gerador(20240611);
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    for (int caso = 0; caso < 3000; ++caso) {
+        const int m = sorteia(1, 6);
+        const int Nb = sorteia(1, 3);
+        std::vector<int> comprimentos, estoques, tamanhos, demandas;
+        for (int k = 0; k < Nb; ++k) {
+            comprimentos.push_back(sorteia(0, 60));
+            estoques.push_back(1);
+        }
+        for (int i = 0; i < m; ++i) {
+            tamanhos.push_back(sorteia(1, 25));
+            demandas.push_back(sorteia(0, 3));
+        }
+        const Instancia inst = CriaInstancia(comprimentos, estoques, tamanhos, demandas);
+        const bool positivos = caso % 2 == 0;
+        VetorReal preco(m);
+        for (int i = 1; i <= m; ++i) {
+            // Few distinct values, so that equal ratios and equal values are frequent.
+            const double base = inst.TamanhoItem[i] * (sorteia(1, 4) / 2.0);
+            preco[i] = positivos ? base : base - sorteia(0, 3) * 7.25;
+        }
+        const VetorReal precoAntes = preco;
+        const Vetor demandaAntes = inst.DemandaItem;
+        const Vetor tamanhoAntes = inst.TamanhoItem;
+        for (int k = 1; k <= Nb; ++k) {
+            Vetor esperado, obtido(m);
+            const double v = MochilaPassoAPasso(inst, preco, esperado, inst.DemandaItem, k);
+            ASSERT_EQ(Mochila(inst, preco, obtido, inst.DemandaItem, k), v) << "caso " << caso;
+            ASSERT_EQ(obtido, esperado) << "caso " << caso;
+            if (!positivos) continue;
+            // Brute force over every pattern within the bounds.
+            double melhor = 0;
+            std::vector<int> a(static_cast<std::size_t>(m), 0);
+            for (;;) {
+                long long usado = 0;
+                double valor = 0;
+                for (int i = 0; i < m; ++i) {
+                    usado += static_cast<long long>(a[static_cast<std::size_t>(i)]) * tamanhos[static_cast<std::size_t>(i)];
+                    valor += a[static_cast<std::size_t>(i)] * preco[i + 1];
+                }
+                if (usado <= inst.ComprimentoObjeto[k]) melhor = std::max(melhor, valor);
+                int i = 0;
+                while (i < m && a[static_cast<std::size_t>(i)] == demandas[static_cast<std::size_t>(i)]) a[static_cast<std::size_t>(i++)] = 0;
+                if (i == m) break;
+                ++a[static_cast<std::size_t>(i)];
+            }
+            EXPECT_NEAR(v, melhor, 1e-9) << "caso " << caso;
+        }
+        EXPECT_EQ(preco, precoAntes);
+        EXPECT_EQ(inst.DemandaItem, demandaAntes);
+        EXPECT_EQ(inst.TamanhoItem, tamanhoAntes);
+    }
+}
+
+// The split form used by the column generation (sort once, many object types and bounds)
+// gives what separate calls give, whatever was solved before with the same workspace.
+TEST(Mochila, EspacoReutilizadoDaOMesmoResultado) {
+    const Instancia inst =
+        CriaInstancia({50, 37, 50, 0}, {1, 1, 1, 1}, {7, 11, 13, 5, 9}, {3, 0, 2, 6, 1});
+    const VetorReal preco = Precos({9.5, 13.25, -2, 5.5, 11});
+    const Vetor outroLimite = Inteiros({1, 4, 0, 2, 3});
+    EspacoMochila espaco;
+    OrdenaPorRazao(inst, preco, espaco);
+    for (const Vetor* limite : {&inst.DemandaItem, &outroLimite, &inst.DemandaItem}) {
+        FixaLimites(*limite, espaco);
+        for (int k = 1; k <= inst.Nb; ++k) {
+            Vetor separado, reutilizado;
+            const double v = Mochila(inst, preco, separado, *limite, k);
+            EXPECT_EQ(MochilaOrdenada(inst, k, reutilizado, espaco), v);
+            EXPECT_EQ(reutilizado, separado);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tirvano
