@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "corte/Corte.h"
 #include "dados/Erros.h"
 #include "dados/LeEscArq.h"
 
@@ -231,6 +232,47 @@ TEST_F(Relatorio, ValoresInvalidosNaoEscrevemNada) {
               "O item 2 tem tamanho 0; o tamanho de um item deve ser pelo menos 1. Corrija os dados.");
     EXPECT_FALSE(fs::exists(arquivo_));
     EXPECT_EQ(MensagemRelatorioCriado("/tmp/r.txt"), "O Arquivo /tmp/r.txt foi criado ! ");
+}
+
+TEST_F(Relatorio, CorteRelatorioRecusaSemEscrever) {
+    auto Escreve = [&](const std::string& nome, const std::string& conteudo) {
+        std::ofstream((pasta_ / nome).string(), std::ios::binary) << conteudo;
+        return (pasta_ / nome).string();
+    };
+    struct Caso {
+        corte::Argumentos argumentos;
+        int status;
+        std::string trechoErro;
+    };
+    const Caso casos[] = {
+        {{"relatorio", (pasta_ / "falta.txt").string(), arquivo_}, corte::kEntradaInvalida,
+         "não existe"},
+        {{"relatorio", Escreve("c0.txt", "0\n"), arquivo_}, corte::kEntradaInvalida,
+         "Número de tipos de objetos inválido! (Deve ser menor que 300)\n"},
+        {{"relatorio", Escreve("z.txt", "1\n\n1 500 2\n1\n\n1 0 3\n"), arquivo_},
+         corte::kEntradaInvalida, "O item 1 tem tamanho 0"},
+        {{"relatorio", Escreve("x.txt", "1\n\n1 500 2\n1\n\n1 1O 3\n"), arquivo_},
+         corte::kEntradaInvalida, "\"1O\" na linha 6"},
+        {{"relatorio", std::string(TIRVANO_EXEMPLOS) + "/Entrada.txt"}, corte::kUsoIncorreto,
+         "Uso:"},
+        {{"relatorio"}, corte::kUsoIncorreto, "Uso:"},
+    };
+    for (const Caso& c : casos) {
+        std::ostringstream saida, erro;
+        EXPECT_EQ(corte::ExecutaCorte(c.argumentos, saida, erro), c.status) << erro.str();
+        EXPECT_EQ(saida.str(), "");
+        EXPECT_NE(erro.str().find(c.trechoErro), std::string::npos) << erro.str();
+        EXPECT_FALSE(fs::exists(arquivo_));
+    }
+
+    // A directory as SAIDA fails on the header, before any method runs.
+    std::ostringstream saida, erro;
+    EXPECT_EQ(corte::ExecutaCorte({"relatorio", std::string(TIRVANO_EXEMPLOS) + "/Entrada.txt",
+                                   pasta_.string()},
+                                  saida, erro),
+              corte::kEntradaInvalida);
+    EXPECT_NE(erro.str().find("é de uma pasta"), std::string::npos) << erro.str();
+    EXPECT_EQ(saida.str(), "");
 }
 
 }  // namespace
