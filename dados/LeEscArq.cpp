@@ -43,9 +43,11 @@ std::string Motivo(int codigo) {
     }
 }
 
+constexpr std::size_t kTokenMostrado = 40;
+
 // The token as the user can read it: control and non-ASCII bytes escaped, long runs cut.
 std::string Legivel(const std::string& token) {
-    constexpr std::size_t kMaximo = 40;
+    constexpr std::size_t kMaximo = kTokenMostrado;
     std::string s;
     for (std::size_t n = 0; n < token.size() && n < kMaximo; ++n) {
         const auto c = static_cast<unsigned char>(token[n]);
@@ -61,6 +63,37 @@ std::string Legivel(const std::string& token) {
     return s;
 }
 
+// A token converted byte by byte, however long it is: an optional sign and decimal digits,
+// nothing else (as Pascal's Val takes them: "+5" and "-5" yes, "5a" or "0x10" no).
+class Conversao {
+public:
+    void Acrescenta(char c) {
+        if (bytes_++ == 0 && (c == '-' || c == '+')) {
+            negativo_ = c == '-';
+            return;
+        }
+        if (c < '0' || c > '9') {
+            invalido_ = true;
+            return;
+        }
+        ++digitos_;
+        if (valor_ <= kLimite) valor_ = valor_ * 10 + (c - '0');  // saturates past the limit
+    }
+    bool Valido() const { return !invalido_ && digitos_ > 0; }
+    bool ForaDaFaixa() const { return valor_ > (negativo_ ? kLimite : kLimite - 1); }
+    std::int32_t Valor() const {
+        return static_cast<std::int32_t>(negativo_ ? -valor_ : valor_);
+    }
+
+private:
+    static constexpr long long kLimite = 2147483648LL;  // |INT32_MIN|
+    long long valor_ = 0;
+    long long bytes_ = 0;
+    long long digitos_ = 0;
+    bool negativo_ = false;
+    bool invalido_ = false;
+};
+
 // Reads numbers and line skips from an open file, one byte of look-ahead.
 class LeitorNumeros {
 public:
@@ -73,13 +106,24 @@ public:
         while (c != EOF && static_cast<unsigned char>(c) <= 32) c = Proximo();
         if (c == EOF) return 0;
         const int linha = linha_;
-        std::string token;
+        std::string inicio;  // the first bytes, enough to name the token in a message
+        Conversao numero;
         while (c != EOF && static_cast<unsigned char>(c) > 32) {
-            if (token.size() < 4096) token += static_cast<char>(c);  // enough to report it
+            if (inicio.size() <= kTokenMostrado) inicio += static_cast<char>(c);
+            numero.Acrescenta(static_cast<char>(c));
             c = Proximo();
         }
         Devolve(c);
-        return Converte(token, linha);
+        if (!numero.Valido())
+            throw ErroEntrada("O arquivo \"" + caminho_ + "\" tem \"" + Legivel(inicio) +
+                              "\" na linha " + std::to_string(linha) +
+                              ", onde se espera um número inteiro. Corrija o arquivo.");
+        if (numero.ForaDaFaixa())
+            throw ErroEntrada("O arquivo \"" + caminho_ + "\" tem o número " + Legivel(inicio) +
+                              " na linha " + std::to_string(linha) +
+                              ", fora da faixa dos inteiros de 32 bits (-2147483648 a "
+                              "2147483647). Corrija o arquivo.");
+        return numero.Valor();
     }
 
     // Reads up to and including the next line feed, or to the end of the file.
@@ -108,39 +152,6 @@ private:
         if (c == EOF) return;
         if (c == '\n') --linha_;
         devolvido_ = c;
-    }
-
-    // An optional sign and decimal digits, nothing else, within 32 bits.
-    std::int32_t Converte(const std::string& token, int linha) const {
-        std::size_t n = 0;
-        const bool negativo = token[0] == '-';
-        if (token[0] == '-' || token[0] == '+') n = 1;
-        if (n == token.size())
-            throw NaoInteiro(token, linha);
-        long long valor = 0;
-        bool grande = false;
-        for (; n < token.size(); ++n) {
-            const char c = token[n];
-            if (c < '0' || c > '9') throw NaoInteiro(token, linha);
-            if (!grande) {
-                valor = valor * 10 + (c - '0');
-                if (valor > 2147483648LL) grande = true;
-            }
-        }
-        if (negativo) valor = -valor;
-        if (grande || valor > std::numeric_limits<std::int32_t>::max() ||
-            valor < std::numeric_limits<std::int32_t>::min())
-            throw ErroEntrada("O arquivo \"" + caminho_ + "\" tem o número " + Legivel(token) +
-                              " na linha " + std::to_string(linha) +
-                              ", fora da faixa dos inteiros de 32 bits (-2147483648 a "
-                              "2147483647). Corrija o arquivo.");
-        return static_cast<std::int32_t>(valor);
-    }
-
-    ErroEntrada NaoInteiro(const std::string& token, int linha) const {
-        return ErroEntrada("O arquivo \"" + caminho_ + "\" tem \"" + Legivel(token) +
-                           "\" na linha " + std::to_string(linha) +
-                           ", onde se espera um número inteiro. Corrija o arquivo.");
     }
 
     std::FILE* f_;

@@ -107,6 +107,8 @@ TEST_F(ArquivoInstancia, LeituraDeLayouts) {
         {"sinais", "+1\n\n-1 -500 +12\n1\n\n1 +120 -5\n", "Nb=1 -500/12 m=1 120/-5"},
         {"limites de 32 bits", "1\n\n1 2147483647 -2147483648\n1\n\n1 0007 -0\n",
          "Nb=1 2147483647/-2147483648 m=1 7/0"},
+        {"zeros a esquerda sem fim", "1\n\n1 " + std::string(5000, '0') + "7 3\n1\n\n1 1 1\n",
+         "Nb=1 7/3 m=1 1/1"},
         // Only a line feed ends a line: a file with bare carriage returns is one line, so the
         // skip after Nb swallows everything and m reads as 0.
         {"so CR", "2\r\r1 500 12\r2 460 10\r\r3\r\r1 120 5\r2 80 10\r3 50 20\r",
@@ -121,7 +123,7 @@ TEST_F(ArquivoInstancia, LeituraDeLayouts) {
 TEST_F(ArquivoInstancia, TokensInvalidosNomeiamTokenELinha) {
     struct Caso {
         std::string conteudo;
-        const char* trecho;
+        std::string trecho;
     };
     const Caso casos[] = {
         {"2\n\n1 500 12\n2 4x0 10\n", "\"4x0\" na linha 4"},
@@ -134,6 +136,9 @@ TEST_F(ArquivoInstancia, TokensInvalidosNomeiamTokenELinha) {
         {"1\n\n1 + 3\n", "\"+\""},
         {"1\n\n1 10 3\n1\n\n1 \xC3\xA9 2\n", "\"\\xC3\\xA9\" na linha 6"},
         {std::string("1\n\n\x80\x00\x90", 6), "\"\\x80\" na linha 3"},
+        // A long run is named by its first 40 bytes.
+        {"1\n\n1 1 " + std::string(39, '7') + std::string(100000, 'a'),
+         "\"" + std::string(39, '7') + "a...\" na linha 3"},
     };
     for (const Caso& c : casos) {
         const std::string caminho = Escreve(c.conteudo);
