@@ -333,7 +333,10 @@ int ColunasCandidatas(const Instancia& inst, SolucaoCorte& trabalho, double& Val
     GeracaoColunas(inst, trabalho, DemandaResidual, EstoqueResidual);
     ValorObjetivo = trabalho.ValorObjetivo;
     if (ValorObjetivo == -1) return 0;
+    return SelecionaCandidatos(inst, trabalho);
+}
 
+int SelecionaCandidatos(const Instancia& inst, SolucaoCorte& trabalho) {
     // Pattern columns (object type >= 1) to the front, in the order the solve left them.
     const int n = inst.m + inst.Nb;
     int candidatos = 0;
@@ -402,6 +405,38 @@ Vetor OrdenaPorPerda(const Instancia& inst, const SolucaoCorte& trabalho, int nu
     return ordem;
 }
 
+VetorReal ArredondaCandidatos(const Instancia& inst, const SolucaoCorte& trabalho,
+                              int numCandidatos, const Vetor& ordem,
+                              const Vetor& DemandaResidual, const Vetor& EstoqueResidual) {
+    const int m = inst.m;
+    VetorReal arredondada(numCandidatos);
+    // Pieces and objects of the candidates already rounded.
+    std::vector<long long> pecasFixadas(static_cast<std::size_t>(m) + 1, 0);
+    std::vector<long long> objetosFixados(static_cast<std::size_t>(inst.Nb) + 1, 0);
+    for (int k = 1; k <= numCandidatos; ++k) {
+        const int j = ordem[k];
+        const std::int32_t* pecas = trabalho.MatrizPadroes.coluna(j);
+        const int b = trabalho.ObjetoPadrao[j];
+        // Start one above the whole part and lower until the iteration fits the residual
+        // demand and stock. Every count grows with the quantity of j and the state before
+        // j fits, so the largest fitting quantity is found directly instead of one step at a
+        // time (a lowering can run to the whole demand).
+        long long x = Trunca(trabalho.QuantPadrao[j]) + 1;
+        for (int i = 1; i <= m; ++i) {
+            if (pecas[i] > 0) {
+                const long long folga = DemandaResidual[i] - pecasFixadas[static_cast<std::size_t>(i)];
+                x = std::min(x, folga / pecas[i]);
+            }
+        }
+        x = std::min(x, EstoqueResidual[b] - objetosFixados[static_cast<std::size_t>(b)]);
+        x = std::max(x, 0LL);
+        arredondada[j] = static_cast<double>(x);
+        for (int i = 1; i <= m; ++i) pecasFixadas[static_cast<std::size_t>(i)] += pecas[i] * x;
+        objetosFixados[static_cast<std::size_t>(b)] += x;
+    }
+    return arredondada;
+}
+
 void ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                    const Vetor& estoque, Ordenacao ordenacao) {
     const int m = inst.m;
@@ -412,44 +447,22 @@ void ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demand
     Vetor DemandaResidual = demanda;
     Vetor EstoqueResidual = estoque;
 
-    // Pieces and objects of the candidates already rounded in the current iteration.
-    std::vector<long long> pecasFixadas(static_cast<std::size_t>(m) + 1);
-    std::vector<long long> objetosFixados(static_cast<std::size_t>(Nb) + 1);
     while (true) {
         const int candidatos =
             ColunasCandidatas(inst, trabalho, sol.ValorObjetivo, DemandaResidual, EstoqueResidual);
         if (sol.ValorObjetivo == -1) break;
 
         const Vetor ordem = ordenacao(inst, trabalho, candidatos);
-        VetorReal arredondada(candidatos);
-        std::fill(pecasFixadas.begin(), pecasFixadas.end(), 0);
-        std::fill(objetosFixados.begin(), objetosFixados.end(), 0);
+        const VetorReal arredondada = ArredondaCandidatos(inst, trabalho, candidatos, ordem,
+                                                          DemandaResidual, EstoqueResidual);
 
-        for (int k = 1; k <= candidatos; ++k) {
-            const int j = ordem[k];
-            const std::int32_t* pecas = trabalho.MatrizPadroes.coluna(j);
-            const int b = trabalho.ObjetoPadrao[j];
-            // Start one above the whole part and lower until the iteration fits the residual
-            // demand and stock. Every count grows with the quantity of j and the state before
-            // j fits, so the largest fitting quantity is found directly.
-            long long x = Trunca(trabalho.QuantPadrao[j]) + 1;
-            for (int i = 1; i <= m; ++i) {
-                if (pecas[i] > 0) {
-                    const long long folga =
-                        DemandaResidual[i] - pecasFixadas[static_cast<std::size_t>(i)];
-                    x = std::min(x, folga / pecas[i]);
-                }
-            }
-            x = std::min(x, EstoqueResidual[b] - objetosFixados[static_cast<std::size_t>(b)]);
-            x = std::max(x, 0LL);
-            arredondada[j] = static_cast<double>(x);
+        // What the whole iteration cuts leaves the residual demand.
+        for (int c = 1; c <= candidatos; ++c) {
+            const std::int32_t* pecas = trabalho.MatrizPadroes.coluna(c);
             for (int i = 1; i <= m; ++i)
-                pecasFixadas[static_cast<std::size_t>(i)] += pecas[i] * x;
-            objetosFixados[static_cast<std::size_t>(b)] += x;
+                DemandaResidual[i] -=
+                    static_cast<std::int32_t>(Trunca(static_cast<double>(pecas[i]) * arredondada[c]));
         }
-
-        for (int i = 1; i <= m; ++i)
-            DemandaResidual[i] -= static_cast<std::int32_t>(pecasFixadas[static_cast<std::size_t>(i)]);
 
         const int antes = sol.NumPadroes;
         for (int c = 1; c <= candidatos; ++c)
@@ -487,6 +500,36 @@ void HeuristicaNova2(const Instancia& inst, SolucaoCorte& sol, const Vetor& dema
 
 // ---- Stadtler ------------------------------------------------------------------------------
 
+void AcrescentaCandidatosStadtler(const Instancia& inst, SolucaoCorte& sol,
+                                  const SolucaoCorte& trabalho, int numCandidatos,
+                                  const Vetor& estoque) {
+    // Whole-numbered candidates go in as they are; the one with the largest fractional part
+    // (the first of equals) goes in rounded up, last.
+    int escolhido = 0;
+    double melhorFracao = -1;
+    for (int c = 1; c <= numCandidatos; ++c) {
+        const double q = trabalho.QuantPadrao[c];
+        const double f = q - static_cast<double>(Trunca(q));
+        if (static_cast<long double>(f) < kToleranciaStadtler) {
+            AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(c), q,
+                             trabalho.ObjetoPadrao[c]);
+        } else if (f > melhorFracao) {
+            escolhido = c;
+            melhorFracao = f;
+        }
+    }
+    if (escolhido != 0)
+        AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(escolhido),
+                         static_cast<double>(Trunca(trabalho.QuantPadrao[escolhido]) + 1),
+                         trabalho.ObjetoPadrao[escolhido]);
+
+    // A type taken beyond its stock lowers the last pattern, whatever its type; the counts
+    // are not brought up to date between types.
+    const std::vector<long long> tomados = ObjetosTomados(inst, sol);
+    for (int b = 1; b <= inst.Nb; ++b)
+        if (estoque[b] < tomados[static_cast<std::size_t>(b)]) sol.QuantPadrao[sol.NumPadroes] -= 1;
+}
+
 void ArredondaStadtler(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                        Vetor& estoque) {
     const int m = inst.m;
@@ -498,37 +541,11 @@ void ArredondaStadtler(const Instancia& inst, SolucaoCorte& sol, const Vetor& de
     Vetor EstoqueResidual = estoque;
 
     while (true) {
-        int escolhido = 0;
-        double melhorFracao = -1;
-
         const int candidatos =
             ColunasCandidatas(inst, trabalho, sol.ValorObjetivo, DemandaResidual, EstoqueResidual);
         if (sol.ValorObjetivo == -1) break;
 
-        // Whole-numbered candidates go in as they are; the one with the largest fractional
-        // part (the first of equals) goes in rounded up, last.
-        for (int c = 1; c <= candidatos; ++c) {
-            const double q = trabalho.QuantPadrao[c];
-            const double f = q - static_cast<double>(Trunca(q));
-            if (static_cast<long double>(f) < kToleranciaStadtler) {
-                AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(c), q,
-                                 trabalho.ObjetoPadrao[c]);
-            } else if (f > melhorFracao) {
-                escolhido = c;
-                melhorFracao = f;
-            }
-        }
-        if (escolhido != 0)
-            AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(escolhido),
-                             static_cast<double>(Trunca(trabalho.QuantPadrao[escolhido]) + 1),
-                             trabalho.ObjetoPadrao[escolhido]);
-
-        // A type taken beyond its stock lowers the last pattern, whatever its type; the counts
-        // are not brought up to date between types.
-        const std::vector<long long> tomados = ObjetosTomados(inst, sol);
-        for (int b = 1; b <= Nb; ++b)
-            if (estoque[b] < tomados[static_cast<std::size_t>(b)])
-                sol.QuantPadrao[sol.NumPadroes] -= 1;
+        AcrescentaCandidatosStadtler(inst, sol, trabalho, candidatos, estoque);
 
         const Vetor demandaAntes = DemandaResidual;
         const Vetor estoqueAntes = EstoqueResidual;
@@ -557,12 +574,10 @@ void ArredondaStadtler(const Instancia& inst, SolucaoCorte& sol, const Vetor& de
     for (int b = 1; b <= Nb; ++b) estoque[b] = EstoqueResidual[b];
 }
 
-void HeuristicaStadtler(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
+void RetiraExcesso(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
     const int m = inst.m;
-    ArredondaStadtler(inst, sol, demanda, estoque);
-
-    // Surplus phase: lower, one object at a time, the pattern that does most against the
-    // pieces cut beyond demand (weighted by item length).
+    // The surplus of item i is what the plan cuts beyond its demand (negative while demand
+    // is open); a pattern scores the length of surplus pieces one object of it would take back.
     std::vector<long long> excesso(static_cast<std::size_t>(m) + 1);
     while (true) {
         bool haExcesso = false;
@@ -611,7 +626,11 @@ void HeuristicaStadtler(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda
 
     for (int i = 1; i <= m; ++i)
         demanda[i] = static_cast<std::int32_t>(-excesso[static_cast<std::size_t>(i)]);
+}
 
+void HeuristicaStadtler(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
+    ArredondaStadtler(inst, sol, demanda, estoque);
+    RetiraExcesso(inst, sol, demanda, estoque);
     HeuristicaFFD(inst, sol, demanda, estoque);
 
     if (sol.ValorObjetivo != -1) sol.ValorObjetivo = SomaQuantidades(sol);
