@@ -80,7 +80,6 @@ class TelaDiagrama : public QWidget {
 public:
     explicit TelaDiagrama(DiagramaCorte* dono) : QWidget(dono), dono_(dono) {
         setObjectName("TelaDiagrama");
-        setMouseTracking(false);
     }
 
 protected:
@@ -90,6 +89,7 @@ protected:
         const QRect area = evento->rect();
         p.fillRect(area, e.fundo);
         if (dono_->barras_.empty()) {
+            if (!dono_->mostrando_) return;
             p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
             p.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignTop,
                        "Nenhum padrão de corte.");
@@ -209,6 +209,7 @@ DiagramaCorte::DiagramaCorte(QWidget* pai) : QWidget(pai) {
 
 void DiagramaCorte::mostra(const Instancia& inst, const SolucaoCorte& sol) {
     barras_.clear();
+    mostrando_ = true;
     const int m = std::max(0, std::min(inst.m, inst.TamanhoItem.tamanho()));
     tamanhoItem_.assign(static_cast<std::size_t>(m), 0);
     for (int i = 1; i <= m; ++i) tamanhoItem_[static_cast<std::size_t>(i - 1)] = inst.TamanhoItem[i];
@@ -247,6 +248,7 @@ void DiagramaCorte::mostra(const Instancia& inst, const SolucaoCorte& sol) {
 
 void DiagramaCorte::limpa() {
     barras_.clear();
+    mostrando_ = false;
     tamanhoItem_.clear();
     maiorComprimento_ = 1;
     preparaTextos();
@@ -303,6 +305,7 @@ QString DiagramaCorte::dica(std::size_t indice) const {
 
 void DiagramaCorte::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::LocaleChange) preparaTextos();
     if (evento->type() == QEvent::FontChange || evento->type() == QEvent::PaletteChange ||
         evento->type() == QEvent::LocaleChange)
         atualizaTela();
@@ -350,9 +353,6 @@ void DiagramaCorte::preparaTextos() {
 }
 
 void DiagramaCorte::atualizaTela() {
-    // Locale and font changes alter the texts and their widths.
-    for (std::size_t j = 0; j < barras_.size() && j < rotuloQuantidade_.size(); ++j)
-        rotuloQuantidade_[j] = Geral(barras_[j].quantidade) + " ×";
     larguraGeoTela_[0] = larguraGeoTela_[1] = -1;
     const Geometria g = calculaGeometria(fontMetrics(), std::max(tela_->width(), 1));
     tela_->setMinimumHeight(barras_.empty() ? 0 : alturaBarras(g));

@@ -116,6 +116,7 @@ private:
     bool localiza(QPoint ponto, std::size_t& barra, int& peca);
 
     std::vector<BarraDiagrama> barras_;
+    bool mostrando_ = false;  // a solution is shown, possibly of no patterns
     std::vector<int> tamanhoItem_;  // item lengths for the legend, index item - 1
     int maiorComprimento_ = 1;
 

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <set>
@@ -141,6 +143,43 @@ private slots:
         QVERIFY2(dica.contains("Perda × quantidade: 250"), qPrintable(dica));
         QVERIFY(d.dica(0).contains("Peças por objeto: 1 × item 2 (120), 1 × item 4 (120), 2 × item 3 (80), 1 × item 1 (50)"));
         QVERIFY(d.dica(3).isEmpty());
+    }
+
+    // Hovering names the piece or the loss under the pointer, then the bar's figures.
+    void dicaDoPontoSobOCursor() {
+        const Instancia inst = InstanciaPequena();
+        DiagramaCorte d;
+        d.resize(600, 300);
+        d.mostra(inst, SolucaoPequena(inst));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QWidget* tela = d.findChild<QWidget*>("TelaDiagrama");
+        QVERIFY(tela);
+        // Three rows between margins of 8.
+        const int alturaLinha = (tela->minimumHeight() - 16) / 3;
+        QVERIFY(alturaLinha > 0);
+        auto dicaEm = [&](int x, int barra) {
+            const QPoint ponto(x, 8 + barra * alturaLinha + alturaLinha / 2);
+            QHelpEvent ajuda(QEvent::ToolTip, ponto, tela->mapToGlobal(ponto));
+            QApplication::sendEvent(tela, &ajuda);
+            return QToolTip::text();
+        };
+        // Across bar 1, left to right: the pieces longest first, then the loss of 50.
+        QStringList vistas;
+        for (int x = 0; x < tela->width(); x += 2) {
+            const QString texto = dicaEm(x, 0);
+            QVERIFY(texto.contains("Padrão 1:"));
+            const QString primeira = texto.section('\n', 0, 0);
+            if (primeira.startsWith("Padrão")) continue;
+            if (vistas.isEmpty() || vistas.back() != primeira) vistas << primeira;
+        }
+        QCOMPARE(vistas, (QStringList{"Peça: item 2, comprimento 120", "Peça: item 4, comprimento 120",
+                                      "Peça: item 3, comprimento 80", "Peça: item 1, comprimento 50",
+                                      "Perda: 50"}));
+        // Object 2 is shorter than object 1: past its end only the bar's figures.
+        const QString texto = dicaEm(tela->width() - 10, 1);
+        QVERIFY2(texto.startsWith("Padrão 4:"), qPrintable(texto));
+        QToolTip::hideText();
     }
 
     void coresDistintasETextoLegivel() {
