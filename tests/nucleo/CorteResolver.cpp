@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "corte/Corte.h"
+
+namespace tirvano::corte {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kEntrada = std::string(TIRVANO_EXEMPLOS) + "/Entrada.txt";
+
+struct Execucao {
+    int status;
+    std::string saida, erro;
+};
+
+Execucao Executa(const Argumentos& argumentos) {
+    std::ostringstream saida, erro;
+    const int status = ExecutaCorte(argumentos, saida, erro);
+    return {status, saida.str(), erro.str()};
+}
+
+// The measured time is the one figure that changes from run to run.
+std::string SemTempo(const std::string& texto) {
+    static const std::regex tempoTexto("Tempo de Execução: [0-9.eE+-]+");
+    static const std::regex tempoJson("\"tempo\": [0-9.eE+-]+");
+    return std::regex_replace(std::regex_replace(texto, tempoTexto, "Tempo de Execução: T"),
+                              tempoJson, "\"tempo\": T");
+}
+
+class CorteResolver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta_ = fs::temp_directory_path() /
+                 ("tirvano_resolver_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pasta_);
+        fs::create_directories(pasta_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(pasta_, ec);
+    }
+    std::string Escreve(const std::string& nome, const std::string& conteudo) const {
+        const std::string caminho = (pasta_ / nome).string();
+        std::ofstream(caminho, std::ios::binary) << conteudo;
+        return caminho;
+    }
+    fs::path pasta_;
+};
+
+TEST_F(CorteResolver, RelaxadoNoExemploComoAJanela) {
+    const Execucao e = Executa({"resolver", "relaxado", kEntrada});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.erro, "");
+    EXPECT_EQ(SemTempo(e.saida),
+              "Solução do problema relaxado:\n"
+              "ID Objeto\tQuantidade:\tItem 1\tItem 2\tItem 3\n"
+              "1\t2.5\t2\t2\t2\n"
+              "1\t1\t0\t5\t2\n"
+              "1\t1.3\t0\t0\t10\n"
+              "Número de objetos a serem cortados: 4.8\n"
+              "Número de padrões de Corte: 3\n"
+              "Perda Total: 0\n"
+              "Tempo de Execução: T\n");
+}
+
+TEST_F(CorteResolver, RelaxadoEmJson) {
+    const Execucao e = Executa({"resolver", "relaxado", kEntrada, "--json"});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(SemTempo(e.saida),
+              "{\"metodo\": \"relaxado\", \"factivel\": true, \"objetos\": 4.8, \"padroes\": ["
+              "{\"objeto\": 1, \"quantidade\": 2.5, \"pecas\": [2, 2, 2]}, "
+              "{\"objeto\": 1, \"quantidade\": 1.0000000000000002, \"pecas\": [0, 5, 2]}, "
+              "{\"objeto\": 1, \"quantidade\": 1.2999999999999998, \"pecas\": [0, 0, 10]}], "
+              "\"perda\": 0, \"tempo\": T}\n");
+}
+
+TEST_F(CorteResolver, SemSolucaoFactivelEResultadoNaoErro) {
+    // 4 pieces of 50 and a single bar of 100.
+    const std::string arquivo = Escreve("pouco.txt", "1\n\n1 100 1\n\n1\n\n1 50 4\n");
+    const Execucao texto = Executa({"resolver", "relaxado", arquivo});
+    EXPECT_EQ(texto.status, 0);
+    EXPECT_EQ(texto.saida, "O problema não tem solução factível\n");
+    const Execucao json = Executa({"resolver", "relaxado", arquivo, "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(SemTempo(json.saida),
+              "{\"metodo\": \"relaxado\", \"factivel\": false, \"objetos\": -1, \"padroes\": [], "
+              "\"perda\": 0, \"tempo\": T}\n");
+}
+
+TEST_F(CorteResolver, QualquerMetodoDaTabela) {
+    const Execucao e = Executa({"resolver", "ffd", kEntrada, "--json"});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.saida.rfind("{\"metodo\": \"ffd\", \"factivel\": true, \"objetos\": ", 0), 0u)
+        << e.saida;
+    EXPECT_EQ(std::count(e.saida.begin(), e.saida.end(), '\n'), 1);
+    const Execucao t = Executa({"resolver", "gulosa", kEntrada});
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.saida.rfind("Solução da Heurística Construtiva:\nID Objeto\t", 0), 0u) << t.saida;
+}
+
+TEST_F(CorteResolver, ErrosDeUsoEDeEntrada) {
+    struct Caso {
+        Argumentos argumentos;
+        int status;
+        std::string trechoDoErro;
+    };
+    const std::string semItens = Escreve("zero.txt", "1\n\n1 100 1\n\n0\n\n");
+    const std::string tamanhoZero = Escreve("tamanho.txt", "1\n\n1 100 1\n\n1\n\n1 0 4\n");
+    const Caso casos[] = {
+        {{"resolver"}, 2, "Uso:"},
+        {{"resolver", "relaxado"}, 2, "Uso:"},
+        {{"resolver", "relaxado", kEntrada, "--xml"}, 2, "Uso:"},
+        {{"resolver", "relaxado", kEntrada, "--json", "x"}, 2, "Uso:"},
+        {{"resolver", "simplex", kEntrada},
+         1,
+         "Método desconhecido: \"simplex\". Métodos válidos: relaxado, ffd-residual, "
+         "gulosa-residual, nova1, nova2, stadtler, nova3, ffd, gulosa.\n"},
+        {{"resolver", "relaxado", (pasta_ / "nao_existe.txt").string()}, 1, "nao_existe.txt"},
+        {{"resolver", "relaxado", semItens}, 1, "Número de tipos de itens!"},
+        {{"resolver", "relaxado", tamanhoZero}, 1, "tamanho 0"},
+    };
+    for (const Caso& c : casos) {
+        const Execucao e = Executa(c.argumentos);
+        EXPECT_EQ(e.status, c.status) << c.argumentos.back();
+        EXPECT_NE(e.erro.find(c.trechoDoErro), std::string::npos) << e.erro;
+        EXPECT_EQ(e.saida, "") << c.argumentos.back();
+    }
+}
+
+}  // namespace
+}  // namespace tirvano::corte
