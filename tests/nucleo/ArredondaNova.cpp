@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "app/Executores.h"
+
 #include "heuristicas/ProcArredond.h"
 #include "heuristicas/ProcHeuristica4.h"
 #include "PlanoTeste.h"
@@ -62,6 +66,117 @@ TEST(Ordenacoes, ExemplosDasTresOrdens) {
         const SolucaoCorte antes = trabalho;
         EXPECT_EQ(Valores(c.ordenacao(inst, trabalho, n), n), c.ordem) << c.nome;
         EXPECT_EQ(trabalho.QuantPadrao, antes.QuantPadrao) << c.nome;
+    }
+}
+
+struct CasoArredonda {
+    const char* nome;
+    std::vector<std::tuple<double, int, std::vector<int>>> candidatos;  // quantity, type, pieces
+    std::vector<int> ordem;
+    std::vector<int> demanda, estoque;  // residual, items 1..2 and types 1..2
+    std::vector<double> arredondada;
+};
+
+TEST(ArredondaCandidatos, ArredondaParaCimaEBaixaAteCaber) {
+    const Instancia inst = CriaInstancia({100, 90}, {9, 9}, {10, 20}, {9, 9});
+    const CasoArredonda casos[] = {
+        {"2.5 com 2 peças e demanda 5: 3 é demais, fica 2", {{2.5, 1, {2, 0}}}, {1}, {5, 0},
+         {9, 9}, {2}},
+        {"2.5 sobe a 3 quando cabe", {{2.5, 1, {2, 0}}}, {1}, {6, 0}, {9, 9}, {3}},
+        {"inteira 3.0 começa em 4", {{3.0, 1, {1, 0}}}, {1}, {9, 0}, {9, 9}, {4}},
+        {"inteira 3.0 sem folga fica 3", {{3.0, 1, {1, 0}}}, {1}, {3, 0}, {9, 9}, {3}},
+        {"falta um objeto no estoque", {{1.5, 1, {1, 0}}}, {1}, {10, 0}, {1, 9}, {1}},
+        {"os anteriores do mesmo tipo levam o estoque, até 0",
+         {{1.5, 1, {1, 0}}, {0.5, 1, {0, 1}}}, {1, 2}, {10, 10}, {2, 9}, {2, 0}},
+        {"a ordem decide quem leva a demanda", {{0.5, 1, {1, 0}}, {0.5, 2, {1, 0}}}, {2, 1},
+         {1, 0}, {9, 9}, {0, 1}},
+        {"quantidade 0 no fim entra com 1 se couber", {{1.2, 1, {1, 0}}, {0, 2, {0, 1}}},
+         {1, 2}, {2, 1}, {9, 9}, {2, 1}},
+        {"quantidade 0 no fim sem lugar fica 0", {{1.2, 1, {1, 0}}, {0, 2, {1, 0}}}, {1, 2},
+         {2, 1}, {9, 9}, {2, 0}},
+        {"valor básico -2e-13 começa em 1", {{-2e-13, 1, {1, 0}}}, {1}, {1, 0}, {9, 9}, {1}},
+        {"peças de outro candidato contam", {{1.4, 1, {1, 1}}, {2.6, 2, {0, 1}}}, {1, 2},
+         {2, 3}, {9, 9}, {2, 1}},
+    };
+    for (const CasoArredonda& c : casos) {
+        SolucaoCorte t(inst);
+        const int n = static_cast<int>(c.candidatos.size());
+        Vetor ordem(n), demanda(2), estoque(2);
+        for (int j = 1; j <= n; ++j) {
+            const auto& [q, tipo, pecas] = c.candidatos[static_cast<std::size_t>(j - 1)];
+            t.QuantPadrao[j] = q;
+            t.ObjetoPadrao[j] = tipo;
+            t.MatrizPadroes(1, j) = pecas[0];
+            t.MatrizPadroes(2, j) = pecas[1];
+            ordem[j] = c.ordem[static_cast<std::size_t>(j - 1)];
+        }
+        for (int i = 1; i <= 2; ++i) demanda[i] = c.demanda[static_cast<std::size_t>(i - 1)];
+        for (int k = 1; k <= 2; ++k) estoque[k] = c.estoque[static_cast<std::size_t>(k - 1)];
+        const VetorReal r = ArredondaCandidatos(inst, t, n, ordem, demanda, estoque);
+        std::vector<double> obtida;
+        for (int j = 1; j <= n; ++j) obtida.push_back(r[j]);
+        EXPECT_EQ(obtida, c.arredondada) << c.nome;
+    }
+}
+
+struct ExecucaoNova {
+    std::vector<PadraoPlano> plano;
+    double status;
+};
+
+ExecucaoNova RodaNova(const Instancia& inst, Ordenacao ordenacao) {
+    SolucaoCorte sol(inst);
+    sol.NumPadroes = inst.m;  // as the runner leaves it
+    const Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
+    ArredondaNova(inst, sol, demanda, estoque, ordenacao);
+    EXPECT_EQ(demanda, inst.DemandaItem);
+    EXPECT_EQ(estoque, inst.EstoqueObjeto);
+    return {Plano(inst, sol), sol.ValorObjetivo};
+}
+
+TEST(ArredondaNova, SobraDeUmaPecaVaiParaAProximaIteracao) {
+    // The relaxation cuts the 2-piece pattern 2.5 times; rounded to 2, one piece is left.
+    const Instancia inst = CriaInstancia({100}, {5}, {40}, {5});
+    for (const Ordenacao o : {OrdenaPorQuantidade, OrdenaPorPerda, OrdenaPorParteFracionaria}) {
+        const ExecucaoNova r = RodaNova(inst, o);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {2}}, {1, 1, {1}}}));
+    }
+}
+
+TEST(ArredondaNova, MeiosPadroesViramUmObjetoCada) {
+    // Any two of the three items share an object: the relaxation cuts each pair 0.5 times.
+    const Instancia inst = CriaInstancia({100}, {5}, {40, 41, 42}, {1, 1, 1});
+    const ExecucaoNova r = RodaNova(inst, OrdenaPorQuantidade);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 1, {1, 1, 0}}, {1, 1, {0, 0, 1}}}));
+}
+
+TEST(ArredondaNova, RelaxacaoInfactivelNumaIteracaoPosteriorDaMenosUm) {
+    // The first iteration cuts item 1 twice per object; the second rounds the single piece of
+    // item 2 up to 2 objects, and no stock is left for item 3.
+    const Instancia inst = CriaInstancia({94}, {4}, {32, 51, 11}, {4, 2, 1});
+    const ExecucaoNova r = RodaNova(inst, OrdenaPorQuantidade);
+    EXPECT_EQ(r.status, -1);
+    EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {2, 0, 0}}, {1, 2, {0, 1, 0}}}));
+
+    const ResultadoExecucao e = ExecutaMetodo(DescricaoDe(Metodo::Nova1), inst);
+    EXPECT_FALSE(e.factivel);
+}
+
+TEST(ArredondaNova, RelaxacaoInfactivelDeSaidaNaoCortaNada) {
+    const ExecucaoNova r = RodaNova(CriaInstancia({100}, {2}, {60}, {3}), OrdenaPorPerda);
+    EXPECT_EQ(r.status, -1);
+    EXPECT_TRUE(r.plano.empty());
+}
+
+TEST(HeuristicasNova, ExecutoresDevolvemONumeroDeObjetos) {
+    const Instancia inst = CriaInstancia({100}, {5}, {40}, {5});
+    for (const Metodo m : {Metodo::Nova1, Metodo::Nova2, Metodo::Nova3}) {
+        const ResultadoExecucao r = ExecutaMetodo(DescricaoDe(m), inst);
+        ASSERT_TRUE(r.factivel);
+        EXPECT_EQ(r.solucao.ValorObjetivo, 3);
+        EXPECT_EQ(r.perda, 2 * 20 + 60);
     }
 }
 
