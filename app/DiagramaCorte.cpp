@@ -187,10 +187,11 @@ DiagramaCorte::DiagramaCorte(QWidget* pai) : QWidget(pai) {
     botaoSalvar_->setEnabled(false);
     connect(botaoSalvar_, &QPushButton::clicked, this, &DiagramaCorte::salvaDiagrama);
 
-    auto* acaoSalvar = new QAction("Salvar diagrama…", tela_);
-    acaoSalvar->setObjectName("AcaoSalvarDiagrama");
-    connect(acaoSalvar, &QAction::triggered, this, &DiagramaCorte::salvaDiagrama);
-    tela_->addAction(acaoSalvar);
+    acaoSalvar_ = new QAction("Salvar diagrama…", tela_);
+    acaoSalvar_->setObjectName("AcaoSalvarDiagrama");
+    acaoSalvar_->setEnabled(false);
+    connect(acaoSalvar_, &QAction::triggered, this, &DiagramaCorte::salvaDiagrama);
+    tela_->addAction(acaoSalvar_);
     tela_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* rodape = new QHBoxLayout;
@@ -362,6 +363,7 @@ void DiagramaCorte::atualizaTela() {
     rolagemLegenda_->setMaximumHeight(tamanhoItem_.empty() ? 0 : 3 * g.alturaCelula + 4);
     rolagemLegenda_->setVisible(!tamanhoItem_.empty());
     botaoSalvar_->setEnabled(!barras_.empty());
+    acaoSalvar_->setEnabled(!barras_.empty());
     tela_->updateGeometry();
     tela_->update();
     legenda_->update();

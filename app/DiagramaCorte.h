@@ -11,6 +11,7 @@
 #include "app/SolucaoCorte.h"
 #include "dados/Instancia.h"
 
+class QAction;
 class QPainter;
 class QPushButton;
 class QScrollArea;
@@ -132,6 +133,7 @@ private:
     QScrollArea* rolagem_ = nullptr;
     QScrollArea* rolagemLegenda_ = nullptr;
     QPushButton* botaoSalvar_ = nullptr;
+    QAction* acaoSalvar_ = nullptr;
 };
 
 }  // namespace tirvano

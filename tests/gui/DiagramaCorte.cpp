@@ -2,7 +2,9 @@
 
 #include "app/DiagramaCorte.h"
 
+#include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLocale>
 #include <QHelpEvent>
@@ -10,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -250,6 +253,45 @@ private slots:
         QVERIFY(elementos > 10);
 
         QVERIFY(!d.salvaSvg(dir.filePath("nao/existe/diagrama.svg")));
+    }
+
+    // The button and the context action open the save dialog; a name without a suffix
+    // takes the one of the chosen filter.
+    void salvarDiagramaPeloDialogo_data() {
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("botão, png") << "SalvarDiagrama" << "Imagem PNG (*.png)" << "plano.png" << "plano.png";
+        QTest::newRow("ação, svg sem sufixo") << "AcaoSalvarDiagrama" << "Imagem SVG (*.svg)" << "plano" << "plano.svg";
+    }
+    void salvarDiagramaPeloDialogo() {
+        QFETCH(QString, objeto);
+        QFETCH(QString, filtro);
+        QFETCH(QString, nome);
+        QFETCH(QString, gravado);
+        const Instancia inst = InstanciaPequena();
+        DiagramaCorte d;
+        auto* acao = d.findChild<QAction*>("AcaoSalvarDiagrama");
+        QVERIFY(acao);
+        QVERIFY(!acao->isEnabled());
+        d.mostra(inst, SolucaoPequena(inst));
+        QVERIFY(acao->isEnabled());
+        d.show();
+        QTemporaryDir dir;
+        bool respondido = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            dialogo->selectNameFilter(filtro);
+            dialogo->selectFile(dir.filePath(nome));
+            static_cast<QDialog*>(dialogo)->accept();
+            respondido = true;
+        });
+        if (auto* botao = d.findChild<QPushButton*>(objeto)) botao->click();
+        else acao->trigger();
+        QVERIFY(respondido);
+        QVERIFY2(QFileInfo(dir.filePath(gravado)).size() > 0, qPrintable(dir.filePath(gravado)));
     }
 
     // Hundreds of patterns: the canvas is as tall as all rows and scrolls; showing and
