@@ -15,11 +15,18 @@
 
 // The resources live in a static library: they must be registered by name, from outside
 // any namespace.
-static void RegistraRecursos() { Q_INIT_RESOURCE(tirvano); }
+static void RegistraRecursos() {
+    static const bool registrados = [] {
+        Q_INIT_RESOURCE(tirvano);
+        return true;
+    }();
+    (void)registrados;
+}
 
 namespace tirvano {
 
 ProgramaTirvano::ProgramaTirvano() {
+    RegistraRecursos();
     principal_ = std::make_unique<TForm1>(instancia);
     Form1 = principal_.get();
     Form2 = new TForm2(instancia, Form1);
