@@ -238,7 +238,7 @@ void DiagramaCorte::mostra(const Instancia& inst, const SolucaoCorte& sol) {
         std::stable_sort(b.pecas.begin(), b.pecas.end(),
                          [](const PecaDiagrama& x, const PecaDiagrama& y) { return x.comprimento > y.comprimento; });
         const std::int64_t usado = UsadoPorObjeto(b);
-        b.perda = static_cast<int>(b.comprimentoObjeto - usado);
+        b.perda = static_cast<int>(std::clamp<std::int64_t>(b.comprimentoObjeto - usado, INT32_MIN, INT32_MAX));
         // An overfull pattern still fits on the scale.
         if (usado > maiorComprimento_) maiorComprimento_ = static_cast<int>(std::min<std::int64_t>(usado, INT32_MAX));
         barras_.push_back(std::move(b));

@@ -89,6 +89,14 @@ private slots:
         QCOMPARE(barras[2].padrao, 6);
         QVERIFY(barras[2].pecas.empty());
         QCOMPARE(barras[2].perda, 460);
+
+        // The bars account for the loss the panel shows.
+        double perda = 0;
+        for (const BarraDiagrama& b : barras)
+            if (b.quantidade > 0) perda += b.perda * b.quantidade;
+        SolucaoCorte real = SolucaoPequena(inst);
+        real.ObjetoPadrao[5] = 0;  // the made-up object type has no length to lose
+        QCOMPARE(perda, PerdaTotal(inst, real));
     }
 
     void mostraSubstituiELimpaEsvazia() {
