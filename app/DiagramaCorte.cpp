@@ -149,7 +149,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override {
         QPainter p(this);
         const DiagramaCorte::Estilo e = DiagramaCorte::EstiloDaPaleta(palette());
-        p.fillRect(evento->rect(), palette().color(QPalette::Window));
+        p.fillRect(evento->rect(), e.fundo);
         if (dono_->tamanhoItem_.empty()) return;
         dono_->desenhaLegenda(p, dono_->geometriaTela(width(), 1), e, 0, evento->rect().top(),
                               evento->rect().bottom() + 1);
