@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -125,7 +128,11 @@ inline void RespondeArquivo(const QString& caminho, std::function<void()> depois
         if (caminho.isEmpty()) {
             dialogo->reject();
         } else {
-            // Typed into the name field, as a user would; the dialog resolves the full path.
+            // Typed into the name field, as a user would. A file still selected in the views
+            // from an earlier use would win over the typed name, so the selection goes first.
+            dialogo->setDirectory(QFileInfo(caminho).absolutePath());
+            for (QAbstractItemView* vista : dialogo->findChildren<QAbstractItemView*>())
+                if (vista->selectionModel()) vista->selectionModel()->clearSelection();
             if (auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 nome->setText(caminho);
             else

@@ -167,7 +167,8 @@ private slots:
         const DescricaoMetodo& metodo = Metodos()[static_cast<std::size_t>(indice)];
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         carrega(kEntrada);
-        const ResultadoExecucao esperado = ExecutaMetodo(metodo, programa->instancia);
+        ResultadoExecucao esperado;
+        QVERIFY_THROWS_NO_EXCEPTION(esperado = ExecutaMetodo(metodo, programa->instancia));
         QVERIFY(esperado.factivel);
         const CaixaVista caixa = executa(metodo, false);
         QVERIFY(!caixa.apareceu);
