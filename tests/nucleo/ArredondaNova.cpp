@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <tuple>
 
 #include "app/Executores.h"
@@ -116,6 +119,64 @@ TEST(ArredondaCandidatos, ArredondaParaCimaEBaixaAteCaber) {
         std::vector<double> obtida;
         for (int j = 1; j <= n; ++j) obtida.push_back(r[j]);
         EXPECT_EQ(obtida, c.arredondada) << c.nome;
+    }
+}
+
+// The rounding as a loop that lowers one object at a time and evaluates the whole iteration
+// each time, for comparison on random candidate lists.
+std::vector<double> ArredondaPassoAPasso(const Instancia& inst, const SolucaoCorte& t, int n,
+                                         const Vetor& ordem, const Vetor& demanda,
+                                         const Vetor& estoque) {
+    std::vector<double> r(static_cast<std::size_t>(n) + 1, 0);
+    auto cabe = [&] {
+        for (int i = 1; i <= inst.m; ++i) {
+            double cortadas = 0;
+            for (int c = 1; c <= n; ++c)
+                cortadas += std::trunc(t.MatrizPadroes(i, c) * r[static_cast<std::size_t>(c)]);
+            if (cortadas > demanda[i]) return false;
+        }
+        for (int b = 1; b <= inst.Nb; ++b) {
+            double tomados = 0;
+            for (int c = 1; c <= n; ++c)
+                if (t.ObjetoPadrao[c] == b) tomados += r[static_cast<std::size_t>(c)];
+            if (tomados > estoque[b]) return false;
+        }
+        return true;
+    };
+    for (int k = 1; k <= n; ++k) {
+        double& q = r[static_cast<std::size_t>(ordem[k])];
+        q = std::trunc(t.QuantPadrao[ordem[k]]) + 1;
+        while (!cabe()) q -= 1;
+    }
+    return r;
+}
+
+TEST(ArredondaCandidatos, IgualAoLacoQueBaixaUmObjetoPorVez) {
+    std::mt19937 sorteio(12345);
+    auto ate = [&](int n) { return static_cast<int>(sorteio() % static_cast<unsigned>(n)); };
+    for (int rodada = 0; rodada < 2000; ++rodada) {
+        const int m = 1 + ate(4), Nb = 1 + ate(3), n = 1 + ate(6);
+        std::vector<int> comprimentos(static_cast<std::size_t>(Nb), 100);
+        std::vector<int> estoques, tamanhos(static_cast<std::size_t>(m), 10), demandas;
+        for (int b = 0; b < Nb; ++b) estoques.push_back(ate(8));
+        for (int i = 0; i < m; ++i) demandas.push_back(ate(12));
+        const Instancia inst = CriaInstancia(comprimentos, estoques, tamanhos, demandas);
+        SolucaoCorte t(inst);
+        t.garanteColunas(n);
+        Vetor ordem(n);
+        for (int c = 1; c <= n; ++c) {
+            t.QuantPadrao[c] = ate(3) == 0 ? ate(4) : ate(400) / 100.0;
+            t.ObjetoPadrao[c] = 1 + ate(Nb);
+            for (int i = 1; i <= m; ++i) t.MatrizPadroes(i, c) = ate(4);
+            ordem[c] = c;
+        }
+        std::shuffle(ordem.base1() + 1, ordem.base1() + n + 1, sorteio);
+        const VetorReal r = ArredondaCandidatos(inst, t, n, ordem, inst.DemandaItem,
+                                                inst.EstoqueObjeto);
+        const std::vector<double> esperado =
+            ArredondaPassoAPasso(inst, t, n, ordem, inst.DemandaItem, inst.EstoqueObjeto);
+        for (int c = 1; c <= n; ++c)
+            ASSERT_EQ(r[c], esperado[static_cast<std::size_t>(c)]) << "rodada " << rodada;
     }
 }
 
