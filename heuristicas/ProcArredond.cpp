@@ -19,6 +19,7 @@
 #include "heuristicas/ProcArredond.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -128,6 +129,7 @@ void OrdenaItensDecrescente(const Instancia& inst, Vetor& ordenado, Vetor& item)
 
 void AdicionaPadrao(const Instancia& inst, SolucaoCorte& sol, const Vetor& padrao,
                     double quantidade, int objeto) {
+    assert(padrao.tamanho() >= inst.m);
     AcrescentaColuna(inst, sol, padrao.base1(), quantidade, objeto);
 }
 
