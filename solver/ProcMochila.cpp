@@ -41,7 +41,11 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.tamanho.resize(t);
     e.limite.resize(t);
     e.ativas.resize(t);
+    e.tamanhoAtiva.resize(t);
+    e.limiteAtiva.resize(t);
+    e.precoAtiva.resize(t);
     e.menorTamanhoDesde.resize(t);
+    e.proximoMaisCurto.resize(t);
     e.pilhaAtiva.resize(t);
     e.pilhaQuant.resize(t);
     e.pilhaComprimento.resize(t);
@@ -107,15 +111,30 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
         const std::int64_t u = limite[e.itemDaPosicao[static_cast<std::size_t>(pos)]];
         assert(u >= 0);
         e.limite[static_cast<std::size_t>(pos)] = u;
-        if (u > 0) e.ativas[static_cast<std::size_t>(numAtivas++)] = pos;
+        if (u > 0) {
+            const auto j = static_cast<std::size_t>(numAtivas++);
+            e.ativas[j] = pos;
+            e.tamanhoAtiva[j] = e.tamanho[static_cast<std::size_t>(pos)];
+            e.limiteAtiva[j] = u;
+            e.precoAtiva[j] = e.preco[static_cast<std::size_t>(pos)];
+        }
     }
-    e.menorTamanhoDesde[static_cast<std::size_t>(numAtivas)] =
-        std::numeric_limits<std::int64_t>::max();
-    for (int j = numAtivas - 1; j >= 0; --j)
-        e.menorTamanhoDesde[static_cast<std::size_t>(j)] =
-            std::min(e.tamanho[static_cast<std::size_t>(e.ativas[static_cast<std::size_t>(j)])],
-                     e.menorTamanhoDesde[static_cast<std::size_t>(j + 1)]);
-    e.ativas[static_cast<std::size_t>(numAtivas)] = 0;  // end mark
+    const auto fim = static_cast<std::size_t>(numAtivas);
+    e.ativas[fim] = 0;  // end mark
+    e.menorTamanhoDesde[fim] = std::numeric_limits<std::int64_t>::max();
+    for (int j = numAtivas - 1; j >= 0; --j) {
+        const auto uj = static_cast<std::size_t>(j);
+        e.menorTamanhoDesde[uj] = std::min(e.tamanhoAtiva[uj], e.menorTamanhoDesde[uj + 1]);
+    }
+    // Next strictly shorter entry, by a stack of entries of increasing length.
+    int* pilha = e.auxiliar.data();
+    int topo = 0;
+    for (int j = numAtivas - 1; j >= 0; --j) {
+        const std::int64_t tj = e.tamanhoAtiva[static_cast<std::size_t>(j)];
+        while (topo > 0 && e.tamanhoAtiva[static_cast<std::size_t>(pilha[topo - 1])] >= tj) --topo;
+        e.proximoMaisCurto[static_cast<std::size_t>(j)] = topo > 0 ? pilha[topo - 1] : numAtivas;
+        pilha[topo++] = j;
+    }
 }
 
 namespace {
@@ -124,9 +143,11 @@ namespace {
 class Enumeracao {
 public:
     Enumeracao(EspacoMochila& e, std::int64_t L)
-        : m_(e.m), L_(L), razao_(e.razao.data()), preco_(e.preco.data()),
-          tamanho_(e.tamanho.data()), limite_(e.limite.data()), ativas_(e.ativas.data()),
-          menorDesde_(e.menorTamanhoDesde.data()), pAtiva_(e.pilhaAtiva.data()),
+        : m_(e.m), L_(L), razao_(e.razao.data()),
+          tamanhoAtiva_(e.tamanhoAtiva.data()), limiteAtiva_(e.limiteAtiva.data()),
+          precoAtiva_(e.precoAtiva.data()), ativas_(e.ativas.data()),
+          menorDesde_(e.menorTamanhoDesde.data()), maisCurto_(e.proximoMaisCurto.data()),
+          pAtiva_(e.pilhaAtiva.data()),
           pQuant_(e.pilhaQuant.data()), pComp_(e.pilhaComprimento.data()),
           pValor_(e.pilhaValor.data()), mAtiva_(e.melhorAtiva.data()),
           mQuant_(e.melhorQuant.data()) {}
@@ -144,21 +165,23 @@ public:
 
 private:
     // Greedy fill of the active positions from index j of the list on, with the given
-    // residual: a(pos) = min(u, trunc(residual / l)), residual -= l a(pos).
+    // residual: a(pos) = min(u, trunc(residual / l)), residual -= l a(pos). Only entries
+    // that fit are visited: one that does not is skipped with all the entries up to the
+    // next shorter one.
     void Preenche(int j, std::int64_t residuo) {
-        for (; ativas_[j] != 0; ++j) {
-            if (residuo < menorDesde_[j]) return;  // nothing more fits
-            const int pos = ativas_[j];
-            const std::int64_t c = std::min(limite_[pos], residuo / tamanho_[pos]);
-            if (c == 0) continue;
+        while (residuo >= menorDesde_[j]) {  // something after j still fits
+            while (tamanhoAtiva_[j] > residuo) j = maisCurto_[j];
+            const std::int64_t tamanho = tamanhoAtiva_[j];
+            const std::int64_t c = std::min(limiteAtiva_[j], residuo / tamanho);
             const double valorAntes = topo_ > 0 ? pValor_[topo_] : 0.0;
             const std::int64_t compAntes = topo_ > 0 ? pComp_[topo_] : 0;
             ++topo_;
             pAtiva_[topo_] = j;
             pQuant_[topo_] = c;
-            pValor_[topo_] = valorAntes + static_cast<double>(c) * preco_[pos];
-            pComp_[topo_] = compAntes + tamanho_[pos] * c;
-            residuo -= tamanho_[pos] * c;
+            pValor_[topo_] = valorAntes + static_cast<double>(c) * precoAtiva_[j];
+            pComp_[topo_] = compAntes + tamanho * c;
+            residuo -= tamanho * c;
+            ++j;
         }
     }
 
@@ -183,17 +206,19 @@ private:
             const std::int64_t a = pQuant_[topo_];
             const double valorAntes = topo_ > 1 ? pValor_[topo_ - 1] : 0.0;
             const std::int64_t compAntes = topo_ > 1 ? pComp_[topo_ - 1] : 0;
+            const double preco = precoAtiva_[j];
+            const std::int64_t tamanho = tamanhoAtiva_[j];
             // CalculaLimitante
-            double limitante = valorAntes + static_cast<double>(a - 1) * preco_[r];
-            const std::int64_t residuo = L_ - compAntes - tamanho_[r] * (a - 1);
+            double limitante = valorAntes + static_cast<double>(a - 1) * preco;
+            const std::int64_t residuo = L_ - compAntes - tamanho * (a - 1);
             if (r < m_) limitante = limitante + razao_[r + 1] * static_cast<double>(residuo);
             if (limitante > melhorValor_) {
                 if (a - 1 == 0) {
                     --topo_;
                 } else {
                     pQuant_[topo_] = a - 1;
-                    pValor_[topo_] = valorAntes + static_cast<double>(a - 1) * preco_[r];
-                    pComp_[topo_] = compAntes + tamanho_[r] * (a - 1);
+                    pValor_[topo_] = valorAntes + static_cast<double>(a - 1) * preco;
+                    pComp_[topo_] = compAntes + tamanho * (a - 1);
                 }
                 Preenche(j + 1, residuo);
                 return true;
@@ -206,11 +231,12 @@ private:
     const int m_;
     const std::int64_t L_;
     const double* razao_;
-    const double* preco_;
-    const std::int64_t* tamanho_;
-    const std::int64_t* limite_;
+    const std::int64_t* tamanhoAtiva_;
+    const std::int64_t* limiteAtiva_;
+    const double* precoAtiva_;
     const int* ativas_;
     const std::int64_t* menorDesde_;
+    const int* maisCurto_;
     int* pAtiva_;
     std::int64_t* pQuant_;
     std::int64_t* pComp_;

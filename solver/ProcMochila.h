@@ -29,10 +29,15 @@ struct EspacoMochila {
     std::vector<int> itemDaPosicao;
     std::vector<double> razao, preco;
     std::vector<std::int64_t> tamanho, limite;
-    // Positions with a positive bound, in sorted order, and the shortest length among
-    // entries j.. of that list (a residual below it fits nothing more).
+    // Positions with a positive bound, in sorted order (index j = 0, 1, ...), with their
+    // length, bound and price side by side; the shortest length among entries j.. of that
+    // list (a residual below it fits nothing more); and the next entry after j that is
+    // strictly shorter than entry j (entries in between cannot fit where j does not).
     std::vector<int> ativas;
+    std::vector<std::int64_t> tamanhoAtiva, limiteAtiva;
+    std::vector<double> precoAtiva;
     std::vector<std::int64_t> menorTamanhoDesde;
+    std::vector<int> proximoMaisCurto;
     // The enumeration keeps only the nonzero counts of the current pattern, as a stack of
     // (index into `ativas`, count, value and length of the prefix ending there).
     std::vector<int> pilhaAtiva;
