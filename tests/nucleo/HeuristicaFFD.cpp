@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "heuristicas/ProcArredond.h"
 #include "PlanoTeste.h"
 
@@ -163,6 +166,105 @@ TEST(HeuristicaFFD, UnicoTipoMaisCurtoQueTodoItem) {
     EXPECT_TRUE(r.plano.empty());
     EXPECT_EQ(r.estoque, std::vector<int>{4});
     EXPECT_EQ(r.demanda, (std::vector<int>{1, 2}));
+}
+
+// The heuristic step by step as first described: the items sorted again in every iteration
+// with the demand permuted along and put back, the loss of each type compared as it comes.
+Execucao FFDPassoAPasso(const Instancia& inst) {
+    const int m = inst.m, Nb = inst.Nb;
+    std::vector<int> demanda(Valores(inst.DemandaItem, m)), estoque(Valores(inst.EstoqueObjeto, Nb));
+    demanda.insert(demanda.begin(), 0);
+    estoque.insert(estoque.begin(), 0);
+    std::vector<PadraoPlano> plano;
+    long long total = 0;
+    for (int i = 1; i <= m; ++i) total += demanda[static_cast<std::size_t>(i)];
+    double status = 0;
+    while (total > 0) {
+        std::vector<int> tam(static_cast<std::size_t>(m) + 1), perm(static_cast<std::size_t>(m) + 1);
+        for (int i = 1; i <= m; ++i) {
+            tam[static_cast<std::size_t>(i)] = inst.TamanhoItem[i];
+            perm[static_cast<std::size_t>(i)] = i;
+        }
+        for (int p = 2; p <= m; ++p)
+            for (int q = p; q > 1 && tam[static_cast<std::size_t>(q - 1)] < tam[static_cast<std::size_t>(q)]; --q) {
+                std::swap(tam[static_cast<std::size_t>(q - 1)], tam[static_cast<std::size_t>(q)]);
+                std::swap(perm[static_cast<std::size_t>(q - 1)], perm[static_cast<std::size_t>(q)]);
+                std::swap(demanda[static_cast<std::size_t>(q - 1)], demanda[static_cast<std::size_t>(q)]);
+            }
+        int melhorTipo = 0;
+        double melhorPerda = 0;
+        bool nenhum = true;
+        std::vector<int> melhor(static_cast<std::size_t>(m) + 1, 0);
+        for (int k = 1; k <= Nb; ++k) {
+            if (estoque[static_cast<std::size_t>(k)] == 0) {
+                melhorPerda = -1;
+                continue;
+            }
+            std::vector<int> padrao(static_cast<std::size_t>(m) + 1, 0);
+            int livre = inst.ComprimentoObjeto[k], usado = 0;
+            for (int p = 1; p <= m && livre >= tam[static_cast<std::size_t>(m)]; ++p) {
+                const int n = std::min(livre / tam[static_cast<std::size_t>(p)], demanda[static_cast<std::size_t>(p)]);
+                padrao[static_cast<std::size_t>(p)] = n;
+                livre -= n * tam[static_cast<std::size_t>(p)];
+                usado += n * tam[static_cast<std::size_t>(p)];
+            }
+            if (usado == 0) continue;
+            const double perda = inst.ComprimentoObjeto[k] - usado;
+            if (nenhum || melhorPerda > perda) {
+                melhorPerda = perda;
+                melhorTipo = k;
+                melhor = padrao;
+                nenhum = false;
+            }
+        }
+        // Undo the sort: the demand and the best pattern back to item order.
+        std::vector<int> d(demanda), pad(static_cast<std::size_t>(m) + 1);
+        for (int p = 1; p <= m; ++p) {
+            demanda[static_cast<std::size_t>(perm[static_cast<std::size_t>(p)])] = d[static_cast<std::size_t>(p)];
+            pad[static_cast<std::size_t>(perm[static_cast<std::size_t>(p)])] = melhor[static_cast<std::size_t>(p)];
+        }
+        if (melhorTipo == 0) {
+            status = -1;
+            break;
+        }
+        long long q = 360000;
+        for (int i = 1; i <= m; ++i)
+            if (pad[static_cast<std::size_t>(i)] != 0)
+                q = std::min<long long>(q, demanda[static_cast<std::size_t>(i)] / pad[static_cast<std::size_t>(i)]);
+        q = std::min<long long>(q, estoque[static_cast<std::size_t>(melhorTipo)]);
+        for (int i = 1; i <= m; ++i) {
+            demanda[static_cast<std::size_t>(i)] -= static_cast<int>(q) * pad[static_cast<std::size_t>(i)];
+            total -= q * pad[static_cast<std::size_t>(i)];
+        }
+        estoque[static_cast<std::size_t>(melhorTipo)] -= static_cast<int>(q);
+        plano.push_back({melhorTipo, static_cast<double>(q), std::vector<int>(pad.begin() + 1, pad.end())});
+    }
+    return {plano, status, std::vector<int>(demanda.begin() + 1, demanda.end()),
+            std::vector<int>(estoque.begin() + 1, estoque.end())};
+}
+
+TEST(HeuristicaFFD, IgualAoPassoAPassoEmInstanciasAleatorias) {
+    std::mt19937 sorteio(2024);
+    auto ate = [&](int n) { return static_cast<int>(sorteio() % static_cast<unsigned>(n)); };
+    for (int rodada = 0; rodada < 3000; ++rodada) {
+        const int m = 1 + ate(6), Nb = 1 + ate(4);
+        std::vector<int> comprimentos, estoques, tamanhos, demandas;
+        for (int k = 0; k < Nb; ++k) {
+            comprimentos.push_back(ate(5) == 0 ? ate(30) : 60 + ate(80));
+            estoques.push_back(ate(4) == 0 ? 0 : 1 + ate(6));
+        }
+        for (int i = 0; i < m; ++i) {
+            tamanhos.push_back(ate(3) == 0 ? 40 : 10 + ate(70));  // repeated lengths too
+            demandas.push_back(ate(5) == 0 ? 0 : 1 + ate(15));
+        }
+        const Instancia inst = CriaInstancia(comprimentos, estoques, tamanhos, demandas);
+        const Execucao r = RodaFFD(inst);
+        const Execucao e = FFDPassoAPasso(inst);
+        ASSERT_EQ(r.plano, e.plano) << "rodada " << rodada;
+        ASSERT_EQ(r.status, e.status) << "rodada " << rodada;
+        ASSERT_EQ(r.demanda, e.demanda) << "rodada " << rodada;
+        ASSERT_EQ(r.estoque, e.estoque) << "rodada " << rodada;
+    }
 }
 
 }  // namespace
