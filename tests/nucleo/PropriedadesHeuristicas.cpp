@@ -117,5 +117,16 @@ TEST(PropriedadesHeuristicas, PlanosDentroDaDemandaEDoEstoque) {
     EXPECT_GT(factiveis, execucoes * 9 / 10);
 }
 
+TEST(PropriedadesHeuristicas, ItemMaiorQueTodoObjetoNaoTemPlano) {
+    const Instancia inst = CriaInstancia({100, 90}, {5, 5}, {120, 30}, {1, 3});
+    for (const Metodo metodo : kHeuristicas) {
+        const DescricaoMetodo& d = DescricaoDe(metodo);
+        const ResultadoExecucao r = ExecutaMetodo(d, inst);
+        EXPECT_FALSE(r.factivel) << d.identificador;
+        VerificaPlano(inst, r.solucao, false, metodo == Metodo::Stadtler,
+                      std::string(d.identificador));
+    }
+}
+
 }  // namespace
 }  // namespace tirvano
