@@ -326,7 +326,8 @@ TEST(ComandoExperimento, PulaInstanciasImpossiveisEResumeAsOutras) {
     EXPECT_NE(saida.str().find("NB = 1, M = 5: 2 instâncias\n"), std::string::npos);
     EXPECT_NE(saida.str().find("NB = 1, M = 300: 0 de 2 instâncias geradas\n"), std::string::npos);
     EXPECT_NE(erro.str().find("classe 0, NB 1, M 300, instância 2 (semente "), std::string::npos);
-    EXPECT_NE(erro.str().find("instância 2/2 (4/4)"), std::string::npos);
+    // Progress lines come in finishing order; only the count is fixed.
+    EXPECT_NE(erro.str().find("/2 (4/4)"), std::string::npos);
 }
 
 std::string Executa(const std::string& comando) {
