@@ -128,5 +128,38 @@ TEST(PropriedadesHeuristicas, ItemMaiorQueTodoObjetoNaoTemPlano) {
     }
 }
 
+TEST(PropriedadesHeuristicas, PlanosDoExemploDoPrograma) {
+    // exemplos/Entrada.txt: bars 500 (12) and 460 (10); items 120 x 5, 80 x 10, 50 x 20. The
+    // relaxation cuts (2, 2, 2) 2.5 times, (0, 5, 2) once and (0, 0, 10) 1.3 times.
+    const Instancia inst = CriaInstancia({500, 460}, {12, 10}, {120, 80, 50}, {5, 10, 20});
+    const std::vector<PadraoPlano> arredondado = {
+        {1, 2, {2, 2, 2}}, {1, 1, {0, 5, 2}}, {1, 1, {0, 0, 10}}, {2, 1, {1, 1, 4}}};
+    const std::pair<Metodo, std::vector<PadraoPlano>> casos[] = {
+        {Metodo::FFD,
+         {{1, 1, {4, 0, 0}}, {1, 1, {1, 4, 1}}, {2, 1, {0, 5, 1}}, {1, 1, {0, 1, 8}},
+          {1, 1, {0, 0, 10}}}},
+        {Metodo::Gulosa, {{1, 2, {2, 2, 2}}, {1, 1, {1, 1, 6}}, {1, 1, {0, 5, 2}}, {2, 1, {0, 0, 8}}}},
+        {Metodo::FFDResidual, arredondado},
+        {Metodo::GulosaResidual, arredondado},
+        {Metodo::Nova1, arredondado},
+        {Metodo::Nova2, arredondado},
+        {Metodo::Nova3, arredondado},
+        // 2.5 goes up to 3, then (0, 0, 10) 1.2 times up to 2; the surplus phase lowers both
+        // and FFD cuts the rest. The pattern of quantity 0 is the second relaxation's; the
+        // whole-numbered one keeps the relaxation's 1.0000000000000002.
+        {Metodo::Stadtler,
+         {{1, std::nextafter(1.0, 2.0), {0, 5, 2}}, {1, 2, {2, 2, 2}}, {1, 0, {1, 0, 0}}, {1, 1, {0, 0, 10}},
+          {2, 1, {1, 1, 4}}}},
+    };
+    for (const auto& [metodo, plano] : casos) {
+        const DescricaoMetodo& d = DescricaoDe(metodo);
+        const ResultadoExecucao r = ExecutaMetodo(d, inst);
+        ASSERT_TRUE(r.factivel) << d.identificador;
+        EXPECT_EQ(Plano(inst, r.solucao), plano) << d.identificador;
+        EXPECT_NEAR(r.solucao.ValorObjetivo, 5, 1e-12) << d.identificador;
+        EXPECT_EQ(r.perda, 60) << d.identificador;
+    }
+}
+
 }  // namespace
 }  // namespace tirvano
