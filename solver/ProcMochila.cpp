@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 namespace tirvano {
@@ -53,6 +54,8 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.melhorAtiva.resize(t);
     e.melhorQuant.resize(t);
     e.auxiliar.resize(t);
+    e.comprimentoAcumulado.resize(t);
+    e.valorAcumulado.resize(t);
 }
 
 // Stable sort of items [1..m] by non-increasing razaoItem: the order of an insertion sort
@@ -104,6 +107,55 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     }
 }
 
+namespace {
+
+// Cumulative length and value of the leading entries of positive price (they come first:
+// the order is by ratio and every length is positive).
+void PreparaLimitante(EspacoMochila& e, int numAtivas) {
+    constexpr std::int64_t kTeto = std::numeric_limits<std::int64_t>::max() / 4;
+    e.limitanteUtil = true;
+    e.maiorRazaoAbsoluta = 0;
+    e.numPositivas = 0;
+    e.comprimentoAcumulado[0] = 0;
+    e.valorAcumulado[0] = 0;
+    for (int j = 0; j < numAtivas; ++j) {
+        const auto uj = static_cast<std::size_t>(j);
+        const double razao = e.precoAtiva[uj] / static_cast<double>(e.tamanhoAtiva[uj]);
+        if (!std::isfinite(razao)) e.limitanteUtil = false;
+        e.maiorRazaoAbsoluta = std::max(e.maiorRazaoAbsoluta, std::fabs(razao));
+        if (e.precoAtiva[uj] > 0) {
+            if (e.numPositivas != j || razao < 1e-100) e.limitanteUtil = false;
+            const std::int64_t u = std::min(e.limiteAtiva[uj], kTeto / e.tamanhoAtiva[uj]);
+            e.comprimentoAcumulado[uj + 1] =
+                std::min(kTeto, e.comprimentoAcumulado[uj] + u * e.tamanhoAtiva[uj]);
+            e.valorAcumulado[uj + 1] = e.valorAcumulado[uj] + static_cast<double>(u) * e.precoAtiva[uj];
+            e.numPositivas = j + 1;
+        }
+    }
+}
+
+}  // namespace
+
+// The enumeration's value is a sum of at most m + 1 rounded terms whose absolute values add
+// up to at most L x max|p/l|, so its rounding error is below (m + 1) x 2^-53 of that; the
+// relaxation's own sums and a near-tie in the ratio order err by as little. A margin of
+// 1e-9 of that amount covers all of them many times over.
+double LimitanteMochila(const EspacoMochila& e, std::int64_t L) {
+    if (!e.limitanteUtil) return std::numeric_limits<double>::infinity();
+    const std::int64_t* acumulado = e.comprimentoAcumulado.data();
+    // Entries 0..q-1 fit whole: the largest q with acumulado[q] <= L.
+    const int q = static_cast<int>(std::upper_bound(acumulado, acumulado + e.numPositivas + 1, L) -
+                                   acumulado) - 1;
+    double relaxacao = e.valorAcumulado[static_cast<std::size_t>(q)];
+    if (q < e.numPositivas) {
+        const auto uq = static_cast<std::size_t>(q);
+        relaxacao += e.precoAtiva[uq] / static_cast<double>(e.tamanhoAtiva[uq]) *
+                     static_cast<double>(L - acumulado[q]);
+    }
+    const double escala = static_cast<double>(L) * e.maiorRazaoAbsoluta + std::fabs(relaxacao);
+    return relaxacao + 1e-9 * escala;
+}
+
 void FixaLimites(const Vetor& limite, EspacoMochila& e) {
     const int m = e.m;
     int numAtivas = 0;
@@ -126,6 +178,7 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
         const auto uj = static_cast<std::size_t>(j);
         e.menorTamanhoDesde[uj] = std::min(e.tamanhoAtiva[uj], e.menorTamanhoDesde[uj + 1]);
     }
+    PreparaLimitante(e, numAtivas);
     // Next strictly shorter entry, by a stack of entries of increasing length.
     int* pilha = e.auxiliar.data();
     int topo = 0;

@@ -47,10 +47,24 @@ struct EspacoMochila {
     std::vector<std::int64_t> melhorQuant;
     // Merge-sort buffer.
     std::vector<int> auxiliar;
+    // For the bound of the linear relaxation: the leading active entries of positive price,
+    // their cumulative length u x l and value u x p; the largest |p / l| of all active
+    // entries; whether the bound is usable (every ratio finite and positive ones normal).
+    int numPositivas = 0;
+    std::vector<std::int64_t> comprimentoAcumulado;
+    std::vector<double> valorAcumulado;
+    double maiorRazaoAbsoluta = 0;
+    bool limitanteUtil = false;
 };
 
 void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& espaco);
 void FixaLimites(const Vetor& limite, EspacoMochila& espaco);
 double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& espaco);
+
+// A number that MochilaOrdenada(inst, k, ...) never exceeds for an object of length L:
+// the linear relaxation (items in ratio order, the last one fractional) plus a margin that
+// covers every rounding of the enumeration's sums. +infinity when no such bound is known.
+// Lets a caller that only wants the best of several object types skip the hopeless ones.
+double LimitanteMochila(const EspacoMochila& espaco, std::int64_t L);
 
 }  // namespace tirvano

@@ -195,6 +195,8 @@ public:
         limitePositivos_ = Vetor(m_);
         naoNulos_.reserve(static_cast<std::size_t>(n_));
         linhaPivo_.reserve(static_cast<std::size_t>(n_));
+        limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
+        ordemTipos_.reserve(static_cast<std::size_t>(Nb_));
     }
 
     FimSolucao Resolve(double penalidade);
@@ -217,6 +219,8 @@ private:
     void EntraFolga(int t);
     void PrecificaPadroes(double& d, int& t);
     bool SegundaPrecificacao(double& d, int& t);
+    template <typename Inutil>
+    void MelhorTipo(double inicial, Inutil inutil, double& d, int& t);
     void EntraPadrao(const Vetor& padrao, int t);
 
     void AtualizaColuna(int t);
@@ -241,6 +245,8 @@ private:
     Vetor melhorPadrao_;
     std::vector<int> naoNulos_;    // item rows of the entering column with pieces
     std::vector<int> linhaPivo_;   // columns of the new pivot row that are not zero
+    std::vector<double> limiteInferior_;  // per object type, for the pricing order
+    std::vector<int> ordemTipos_;
     EspacoMochila mochila_;
     MemoriaBases memoria_;
     bool ciclando_ = false;
@@ -381,24 +387,52 @@ void Simplex::PrecificaPadroes(double& d, int& t) {
     for (int i = 1; i <= m_; ++i) PrecoItem_[i] = inst_.TamanhoItem[i] + VetorDual_[i];
     OrdenaPorRazao(inst_, PrecoItem_, mochila_);
     FixaLimites(demanda_, mochila_);
-    d = kCustoReduzidoInicial;
-    t = 0;
+    // Only a reduced cost of -1e-5 or less is ever used (anything above sends the solve to
+    // the second pricing), so types that cannot reach it need no knapsack.
+    MelhorTipo(kCustoReduzidoInicial, [](double limite) { return limite > -kTolerancia; }, d, t);
+    if (t != 0) EntraPadrao(melhorPadrao_, t);
+}
+
+// The most negative reduced cost over the object types, the lowest k among equals, as if
+// every type were priced in order with `d` starting at `inicial` and replaced only when
+// strictly smaller. Types are priced in the order of a lower bound on their reduced cost,
+// (L(k) - bound of the knapsack) - pi(m+k), which is never above the true one; a type is
+// skipped when that bound shows it cannot win, or cannot be of use (`inutil`). Leaves the
+// winner's pattern in melhorPadrao_; t = 0 when no type was taken.
+template <typename Inutil>
+void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
+    ordemTipos_.clear();
     for (int k = 1; k <= Nb_; ++k) {
+        const double limitante = LimitanteMochila(mochila_, inst_.ComprimentoObjeto[k]);
+        limiteInferior_[static_cast<std::size_t>(k)] =
+            inst_.ComprimentoObjeto[k] - limitante - VetorDual_[m_ + k];
+        ordemTipos_.push_back(k);
+    }
+    const double* inferior = limiteInferior_.data();
+    std::sort(ordemTipos_.begin(), ordemTipos_.end(), [inferior](int a, int b) {
+        return inferior[a] < inferior[b] || (inferior[a] == inferior[b] && a < b);
+    });
+    d = inicial;
+    t = 0;
+    for (const int k : ordemTipos_) {
+        const double inferiorK = inferior[k];
+        // Sorted by (bound, k): once one type is out, every later one is too.
+        if (inutil(inferiorK) || inferiorK > d || (inferiorK == d && k > t)) break;
         const double F = MochilaOrdenada(inst_, k, padrao_, mochila_);
         const double G = inst_.ComprimentoObjeto[k] - F - VetorDual_[m_ + k];
-        if (G < d) {
+        if (G < d || (G == d && k < t)) {
             d = G;
             t = k;
             melhorPadrao_ = padrao_;
         }
     }
-    if (t != 0) EntraPadrao(melhorPadrao_, t);
 }
 
 // The check before declaring optimality: the same pricing with the bound of every item of
-// non-positive price set to 0. Returns true (and the entering pattern) when it finds a
-// reduced cost below -1e-5. When every item with demand already has a positive price the
-// bounds are those of the first pricing and so is every result: nothing is solved again.
+// non-positive price set to 0, the smallest reduced cost winning (a later type only when
+// strictly smaller). Returns true (and the entering pattern) when that cost is below -1e-5.
+// When every item with demand already has a positive price the bounds are those of the
+// first pricing and so is every result: nothing is solved again.
 bool Simplex::SegundaPrecificacao(double& d, int& t) {
     bool mudou = false;
     for (int i = 1; i <= m_; ++i) {
@@ -410,16 +444,9 @@ bool Simplex::SegundaPrecificacao(double& d, int& t) {
     FixaLimites(limitePositivos_, mochila_);
     double menor = 0;
     int tipo = 0;
-    for (int k = 1; k <= Nb_; ++k) {
-        const double F = MochilaOrdenada(inst_, k, padrao_, mochila_);
-        const double G = inst_.ComprimentoObjeto[k] - F - VetorDual_[m_ + k];
-        if (tipo == 0 || G < menor) {
-            menor = G;
-            tipo = k;
-            melhorPadrao_ = padrao_;
-        }
-    }
-    if (!(menor < -kTolerancia)) return false;
+    MelhorTipo(std::numeric_limits<double>::infinity(),
+               [](double limite) { return limite >= -kTolerancia; }, menor, tipo);
+    if (tipo == 0 || !(menor < -kTolerancia)) return false;
     d = menor;
     t = tipo;
     EntraPadrao(melhorPadrao_, t);

@@ -63,7 +63,7 @@ TEST(Mochila, CasosDeBorda) {
 // Random cases, positive and mixed-sign prices, checked against the plain enumeration and,
 // for positive prices, against brute force (the result is then optimal and, among optimal
 // patterns, the first in decreasing lexicographic order of the sorted positions).
-TEST(Mochila, IgualAEnumeracaoPassoAPassoEOtimaComPrecosPositivos) {
+TEST(Mochila, IgualAEnumeracaoPassoAPassoOtimaComPrecosPositivosEAbaixoDoLimitante) {
     std::mt19937 gerador(20240611);
     auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
     for (int caso = 0; caso < 3000; ++caso) {
@@ -89,11 +89,16 @@ TEST(Mochila, IgualAEnumeracaoPassoAPassoEOtimaComPrecosPositivos) {
         const VetorReal precoAntes = preco;
         const Vetor demandaAntes = inst.DemandaItem;
         const Vetor tamanhoAntes = inst.TamanhoItem;
+        EspacoMochila espaco;
+        OrdenaPorRazao(inst, preco, espaco);
+        FixaLimites(inst.DemandaItem, espaco);
         for (int k = 1; k <= Nb; ++k) {
             Vetor esperado, obtido(m);
             const double v = MochilaPassoAPasso(inst, preco, esperado, inst.DemandaItem, k);
             ASSERT_EQ(Mochila(inst, preco, obtido, inst.DemandaItem, k), v) << "caso " << caso;
             ASSERT_EQ(obtido, esperado) << "caso " << caso;
+            // The relaxation bound that lets the pricing skip object types is never below.
+            EXPECT_GE(LimitanteMochila(espaco, inst.ComprimentoObjeto[k]), v) << "caso " << caso;
             if (!positivos) continue;
             // Brute force over every pattern within the bounds.
             double melhor = 0;
