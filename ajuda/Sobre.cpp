@@ -39,7 +39,7 @@ TForm6::TForm6(QWidget* pai) : QDialog(pai) {
     principal->setSpacing(6);
     principal->addWidget(linha(QStringLiteral("Tirvano"), 16, true));
     principal->addWidget(linha(
-        QStringLiteral("Corte de Estoque Unidimensional com Múltiplos Objetos em Estoque"), 11, true));
+        QStringLiteral("Corte de Estoque Unidimensional com Múltiplos Objetos em Estoque"), 10, true));
     principal->addWidget(linha(QStringLiteral("Projeto Tirvano"), 10, false));
     principal->addSpacing(6);
     principal->addWidget(linha(QStringLiteral("Versão %1").arg(QStringLiteral(TIRVANO_VERSAO)), 0, false));

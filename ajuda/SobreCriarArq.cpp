@@ -88,7 +88,10 @@ TForm7::TForm7(QWidget* pai) : QDialog(pai) {
     }
     arquivo->addStretch();
 
+    Label6->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Label7->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* direita = new QVBoxLayout;
+    direita->setSpacing(6);
     direita->addWidget(Label6);
     direita->addWidget(Label7);
     direita->addWidget(Panel1, 1);

@@ -128,8 +128,8 @@ bool GradeTexto::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == botaoCanto_ && evento->type() == QEvent::Paint) {
         QPainter pintor(botaoCanto_);
         QStyleOptionHeader opcao;
-        opcao.initFrom(botaoCanto_);
-        opcao.state |= QStyle::State_Raised;
+        opcao.initFrom(this);  // the button itself is disabled; its text is not
+        opcao.state |= QStyle::State_Raised | QStyle::State_Enabled;
         opcao.rect = botaoCanto_->rect();
         opcao.position = QStyleOptionHeader::OnlyOneSection;
         opcao.text = canto_;

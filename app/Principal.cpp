@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -196,8 +197,15 @@ void TForm1::criaPaineis() {
     for (int c = 0; c < 3; ++c) StringGrid3->defineLargura(c, largura3[c]);
     StringGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     AbasSolucao->addTab(Panel8, QStringLiteral("Tabela"));
-    diagrama_ = new DiagramaCorte(AbasSolucao);
-    AbasSolucao->addTab(diagrama_, QStringLiteral("Diagrama"));
+    // The diagram grows with the patterns and the legend; it scrolls rather than widen the
+    // window.
+    auto* rolagem = new QScrollArea(AbasSolucao);
+    rolagem->setObjectName(QStringLiteral("RolagemDiagrama"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    diagrama_ = new DiagramaCorte(rolagem);
+    rolagem->setWidget(diagrama_);
+    AbasSolucao->addTab(rolagem, QStringLiteral("Diagrama"));
     colunaSolucao->addWidget(AbasSolucao, 1);
 
     QFrame* Panel7 = Painel("Panel7", conteudo);
