@@ -55,10 +55,12 @@ TForm3::TForm3(Instancia& instancia, QWidget* pai) : QDialog(pai), inst_(instanc
     grades->setHorizontalSpacing(24);
     auto* contagem1 = new QHBoxLayout;
     contagem1->addWidget(Label1);
+    contagem1->addSpacing(6);
     contagem1->addWidget(Label3);
     contagem1->addStretch();
     auto* contagem2 = new QHBoxLayout;
     contagem2->addWidget(Label2);
+    contagem2->addSpacing(6);
     contagem2->addWidget(Label4);
     contagem2->addStretch();
     grades->addLayout(contagem1, 0, 0);
