@@ -39,12 +39,12 @@ int SelecionaCandidatos(const Instancia& inst, SolucaoCorte& trabalho);
 // An ordering of the candidates 1..numCandidatos of `trabalho`: the order list, entry k
 // holding the candidate visited in place k.
 using Ordenacao = Vetor (*)(const Instancia& inst, const SolucaoCorte& trabalho,
-                                       int numCandidatos);
+                            int numCandidatos);
 
-Vetor OrdenaPorQuantidade(const Instancia& inst, const SolucaoCorte& trabalho,
-                                     int numCandidatos);
-Vetor OrdenaPorPerda(const Instancia& inst, const SolucaoCorte& trabalho,
-                                int numCandidatos);
+// Decreasing relaxed quantity; equal quantities by column.
+Vetor OrdenaPorQuantidade(const Instancia& inst, const SolucaoCorte& trabalho, int numCandidatos);
+// Increasing loss of the pattern; equal losses as OrdenaPorQuantidade puts them.
+Vetor OrdenaPorPerda(const Instancia& inst, const SolucaoCorte& trabalho, int numCandidatos);
 
 // One iteration's rounding: candidates visited in `ordem`, each set to Trunc(quantity) + 1
 // and lowered until the whole iteration fits the residual demand and stock. Returns the
@@ -53,6 +53,9 @@ VetorReal ArredondaCandidatos(const Instancia& inst, const SolucaoCorte& trabalh
                               int numCandidatos, const Vetor& ordem,
                               const Vetor& DemandaResidual, const Vetor& EstoqueResidual);
 
+// Iterative rounding up of residual relaxations until the demand is cut; -1 when a residual
+// relaxation has no feasible solution (the patterns appended so far stay). Demand and stock
+// are only read.
 void ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                    const Vetor& estoque, Ordenacao ordenacao);
 void HeuristicaNova1(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,

@@ -7,8 +7,9 @@
 
 namespace tirvano {
 
+// Decreasing fractional part of the relaxed quantity; equal parts by column.
 Vetor OrdenaPorParteFracionaria(const Instancia& inst, const SolucaoCorte& trabalho,
-                                           int numCandidatos);
+                                int numCandidatos);
 
 void HeuristicaNova3(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                      const Vetor& estoque);
