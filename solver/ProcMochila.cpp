@@ -87,6 +87,9 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     const int m = inst.m;
     GaranteTamanho(e, m);
     e.m = m;
+    e.maiorObjeto = 0;
+    for (int k = 1; k <= inst.Nb; ++k)
+        e.maiorObjeto = std::max<std::int64_t>(e.maiorObjeto, inst.ComprimentoObjeto[k]);
     // The ratio in input order is kept in `preco` for the sort, then both are gathered into
     // sorted positions.
     double* razaoItem = e.preco.data();
@@ -112,7 +115,6 @@ namespace {
 // Cumulative length and value of the leading entries of positive price (they come first:
 // the order is by ratio and every length is positive).
 void PreparaLimitante(EspacoMochila& e, int numAtivas) {
-    constexpr std::int64_t kTeto = std::numeric_limits<std::int64_t>::max() / 4;
     e.limitanteUtil = true;
     e.maiorRazaoAbsoluta = 0;
     e.numPositivas = 0;
@@ -125,9 +127,8 @@ void PreparaLimitante(EspacoMochila& e, int numAtivas) {
         e.maiorRazaoAbsoluta = std::max(e.maiorRazaoAbsoluta, std::fabs(razao));
         if (e.precoAtiva[uj] > 0) {
             if (e.numPositivas != j || razao < 1e-100) e.limitanteUtil = false;
-            const std::int64_t u = std::min(e.limiteAtiva[uj], kTeto / e.tamanhoAtiva[uj]);
-            e.comprimentoAcumulado[uj + 1] =
-                std::min(kTeto, e.comprimentoAcumulado[uj] + u * e.tamanhoAtiva[uj]);
+            const std::int64_t u = std::min(e.limiteAtiva[uj], e.maiorObjeto / e.tamanhoAtiva[uj]);
+            e.comprimentoAcumulado[uj + 1] = e.comprimentoAcumulado[uj] + u * e.tamanhoAtiva[uj];
             e.valorAcumulado[uj + 1] = e.valorAcumulado[uj] + static_cast<double>(u) * e.precoAtiva[uj];
             e.numPositivas = j + 1;
         }
@@ -136,24 +137,42 @@ void PreparaLimitante(EspacoMochila& e, int numAtivas) {
 
 }  // namespace
 
-// The enumeration's value is a sum of at most m + 1 rounded terms whose absolute values add
-// up to at most L x max|p/l|, so its rounding error is below (m + 1) x 2^-53 of that; the
-// relaxation's own sums and a near-tie in the ratio order err by as little. A margin of
-// 1e-9 of that amount covers all of them many times over.
-double LimitanteMochila(const EspacoMochila& e, std::int64_t L) {
-    if (!e.limitanteUtil) return std::numeric_limits<double>::infinity();
+namespace {
+
+// Rounding margin of a relaxation bound. The enumeration's value is a sum of at most m + 1
+// rounded terms whose absolute values add up to at most L x max|p/l|, so its rounding error
+// is below (m + 1) x 2^-53 of that; the relaxation's sums (differences of cumulative sums
+// of at most m terms) and a near-tie in the ratio order err by as little relative to the
+// cumulative total. 1e-10 of the two amounts covers all of them many times over.
+double MargemArredondamento(const EspacoMochila& e, std::int64_t L) {
+    return 1e-10 * (static_cast<double>(L) * e.maiorRazaoAbsoluta +
+                    e.valorAcumulado[static_cast<std::size_t>(e.numPositivas)]);
+}
+
+// The linear relaxation over the positive entries first..numPositivas-1 with capacity C:
+// whole entries in order while they fit, then a fraction of the next.
+double RelaxacaoDesde(const EspacoMochila& e, int primeira, std::int64_t C) {
     const std::int64_t* acumulado = e.comprimentoAcumulado.data();
-    // Entries 0..q-1 fit whole: the largest q with acumulado[q] <= L.
-    const int q = static_cast<int>(std::upper_bound(acumulado, acumulado + e.numPositivas + 1, L) -
+    const double* valor = e.valorAcumulado.data();
+    const std::int64_t base = acumulado[primeira];
+    // Entries primeira..q-1 fit whole: the largest q with acumulado[q] - base <= C.
+    const int q = static_cast<int>(std::upper_bound(acumulado + primeira,
+                                                    acumulado + e.numPositivas + 1, base + C) -
                                    acumulado) - 1;
-    double relaxacao = e.valorAcumulado[static_cast<std::size_t>(q)];
+    double relaxacao = valor[q] - valor[primeira];
     if (q < e.numPositivas) {
         const auto uq = static_cast<std::size_t>(q);
         relaxacao += e.precoAtiva[uq] / static_cast<double>(e.tamanhoAtiva[uq]) *
-                     static_cast<double>(L - acumulado[q]);
+                     static_cast<double>(C - (acumulado[q] - base));
     }
-    const double escala = static_cast<double>(L) * e.maiorRazaoAbsoluta + std::fabs(relaxacao);
-    return relaxacao + 1e-9 * escala;
+    return relaxacao;
+}
+
+}  // namespace
+
+double LimitanteMochila(const EspacoMochila& e, std::int64_t L) {
+    if (!e.limitanteUtil) return std::numeric_limits<double>::infinity();
+    return RelaxacaoDesde(e, 0, L) + MargemArredondamento(e, L);
 }
 
 void FixaLimites(const Vetor& limite, EspacoMochila& e) {
@@ -203,7 +222,8 @@ public:
           pAtiva_(e.pilhaAtiva.data()),
           pQuant_(e.pilhaQuant.data()), pComp_(e.pilhaComprimento.data()),
           pValor_(e.pilhaValor.data()), mAtiva_(e.melhorAtiva.data()),
-          mQuant_(e.melhorQuant.data()) {}
+          mQuant_(e.melhorQuant.data()), espaco_(e), comRelaxacao_(e.limitanteUtil),
+          margem_(e.limitanteUtil ? MargemArredondamento(e, L) : 0) {}
 
     double Executa() {
         Preenche(0, L_);  // SolucaoGulosa
@@ -265,7 +285,7 @@ private:
             double limitante = valorAntes + static_cast<double>(a - 1) * preco;
             const std::int64_t residuo = L_ - compAntes - tamanho * (a - 1);
             if (r < m_) limitante = limitante + razao_[r + 1] * static_cast<double>(residuo);
-            if (limitante > melhorValor_) {
+            if (limitante > melhorValor_ && !SemMelhoraAbaixo(j, a, valorAntes, residuo)) {
                 if (a - 1 == 0) {
                     --topo_;
                 } else {
@@ -279,6 +299,21 @@ private:
             --topo_;  // a(r) := 0, no evaluation in between
         }
         return false;
+    }
+
+    // Whether the subtree below the current pattern with a(r) lowered to at most a - 1 holds
+    // nothing better than the best value: every pattern there is worth at most the prefix,
+    // plus a - 1 units of r when its price is positive, plus the relaxation of the positive
+    // entries after r in the residual. Pruning such a subtree changes nothing, since the
+    // enumeration would meet no strictly better pattern in it.
+    bool SemMelhoraAbaixo(int j, std::int64_t a, double valorAntes, std::int64_t residuo) const {
+        if (!comRelaxacao_) return false;
+        double resto = 0;
+        if (precoAtiva_[j] > 0) {
+            resto = static_cast<double>(a - 1) * precoAtiva_[j];
+            if (j + 1 <= espaco_.numPositivas) resto += RelaxacaoDesde(espaco_, j + 1, residuo);
+        }
+        return valorAntes + resto + margem_ <= melhorValor_;
     }
 
     const int m_;
@@ -296,6 +331,9 @@ private:
     double* pValor_;
     int* mAtiva_;
     std::int64_t* mQuant_;
+    const EspacoMochila& espaco_;
+    const bool comRelaxacao_;
+    const double margem_;
     int topo_ = 0;
     double melhorValor_ = 0;
     int numMelhor_ = 0;

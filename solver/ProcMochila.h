@@ -48,8 +48,10 @@ struct EspacoMochila {
     // Merge-sort buffer.
     std::vector<int> auxiliar;
     // For the bound of the linear relaxation: the leading active entries of positive price,
-    // their cumulative length u x l and value u x p; the largest |p / l| of all active
-    // entries; whether the bound is usable (every ratio finite and positive ones normal).
+    // their cumulative length u' x l and value u' x p, with u' = min(u, longest object / l)
+    // (no pattern holds more); the largest |p / l| of all active entries; whether the bound
+    // is usable (every ratio finite and positive ones normal).
+    std::int64_t maiorObjeto = 0;
     int numPositivas = 0;
     std::vector<std::int64_t> comprimentoAcumulado;
     std::vector<double> valorAcumulado;

@@ -124,6 +124,34 @@ TEST(Mochila, IgualAEnumeracaoPassoAPassoOtimaComPrecosPositivosEAbaixoDoLimitan
     }
 }
 
+// Deeper searches, where the pruning of hopeless subtrees matters most: many items,
+// large bounds, prices with and without negative entries, several object lengths.
+TEST(Mochila, IgualAEnumeracaoPassoAPassoEmBuscasProfundas) {
+    std::mt19937 gerador(99);
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    for (int caso = 0; caso < 400; ++caso) {
+        const int m = sorteia(5, 30);
+        std::vector<int> comprimentos{sorteia(50, 400), sorteia(0, 400), sorteia(50, 400)};
+        std::vector<int> tamanhos, demandas;
+        for (int i = 0; i < m; ++i) {
+            tamanhos.push_back(sorteia(3, 120));
+            demandas.push_back(sorteia(0, caso % 3 == 0 ? 40 : 6));
+        }
+        const Instancia inst = CriaInstancia(comprimentos, {1, 1, 1}, tamanhos, demandas);
+        VetorReal preco(m);
+        for (int i = 1; i <= m; ++i) {
+            preco[i] = inst.TamanhoItem[i] + sorteia(-40, 40) / 8.0;
+            if (caso % 4 == 1 && sorteia(0, 5) == 0) preco[i] = -sorteia(1, 50) / 3.0;
+        }
+        for (int k = 1; k <= 3; ++k) {
+            Vetor esperado, obtido(m);
+            const double v = MochilaPassoAPasso(inst, preco, esperado, inst.DemandaItem, k);
+            ASSERT_EQ(Mochila(inst, preco, obtido, inst.DemandaItem, k), v) << "caso " << caso;
+            ASSERT_EQ(obtido, esperado) << "caso " << caso;
+        }
+    }
+}
+
 // The split form used by the column generation (sort once, many object types and bounds)
 // gives what separate calls give, whatever was solved before with the same workspace.
 TEST(Mochila, EspacoReutilizadoDaOMesmoResultado) {
