@@ -20,6 +20,7 @@ GradeTexto::GradeTexto(int colunas, int linhas, bool colunaFixa, QWidget* pai)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     verticalHeader()->setVisible(colunaFixa_);
     horizontalHeader()->setFixedHeight(fontMetrics().height() + 8);
+    horizontalHeader()->setDefaultSectionSize(64);  // a new column's width until one is set
     setSelectionMode(QAbstractItemView::SingleSelection);
     setCornerButtonEnabled(false);
     setWordWrap(false);
