@@ -106,6 +106,10 @@ TEST(RetiraExcesso, BaixaOPadraoDeMaiorPontuacao) {
          {3, 0}, {{1, 1, {3, 0}}}, {0, 0}, {0, 2}},
         {"sem excesso: nada muda e sobra a demanda não cortada",
          {{1, 3.000004, {1, 1}}}, {5, 3}, {{1, 3.000004, {1, 1}}}, {2, 0}, {0, 0}},
+        // A pattern kept with quantity 0 competes like any other: chosen, it falls to -1, leaves
+        // the plan and gives its type one object it never took.
+        {"padrão de quantidade 0 escolhido devolve um objeto", {{1, 1, {1, 0}}, {2, 0, {2, 0}}},
+         {0, 0}, {}, {0, 0}, {1, 1}},
         {"3.000004 conta como 3", {{1, 3.000004, {1, 0}}}, {2, 0}, {{1, 2.000004, {1, 0}}},
          {0, 0}, {1, 0}},
     };
