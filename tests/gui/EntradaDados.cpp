@@ -217,6 +217,52 @@ private slots:
         QVERIFY(metodosHabilitados());
     }
 
+    // The dialogs live for the whole run: a second entry with fewer types shows what was typed
+    // before, and Ok (usable since the first edit) stores those values unchanged.
+    void segundaEntradaMantemValores() {
+        auto entrada = [&](const QString& Nb, const QString& m, std::function<void(QWidget*)> naGrade) {
+            teste::QuandoModal([=](QWidget* w) {
+                digitaContagens(Nb, m);
+                teste::QuandoModal(naGrade);
+                em<QPushButton>(w, "Button1")->click();
+            });
+            acao("EntrarcomDados1")->trigger();
+        };
+        entrada("2", "2", [](QWidget* w3) {
+            GradeTexto* g1 = em<GradeTexto>(w3, "StringGrid1");
+            GradeTexto* g2 = em<GradeTexto>(w3, "StringGrid2");
+            const char* valores[2][2] = {{"700", "3"}, {"650", "8"}};
+            for (int k = 1; k <= 2; ++k)
+                for (int c = 1; c <= 2; ++c) {
+                    teste::DigitaCelula(g1, c, k, valores[k - 1][c - 1]);
+                    teste::DigitaCelula(g2, c, k, valores[k - 1][c - 1]);
+                }
+            em<QPushButton>(w3, "Button2")->click();
+        });
+        QString edit1, celula;
+        bool okHabilitado = false;
+        teste::QuandoModal([&](QWidget* w) {
+            edit1 = em<QLineEdit>(w, "Edit1")->text();
+            digitaContagens("1", "1");
+            teste::QuandoModal([&](QWidget* w3) {
+                celula = em<GradeTexto>(w3, "StringGrid1")->celula(1, 1);
+                okHabilitado = em<QPushButton>(w3, "Button2")->isEnabled();
+                em<QPushButton>(w3, "Button2")->click();
+            });
+            em<QPushButton>(w, "Button1")->click();
+        });
+        acao("EntrarcomDados1")->trigger();
+        QCOMPARE(edit1, QStringLiteral("2"));
+        QCOMPARE(celula, QStringLiteral("700"));
+        QVERIFY(okHabilitado);
+        const Instancia& inst = programa->instancia;
+        QCOMPARE(inst.Nb, 1);
+        QCOMPARE(inst.ComprimentoObjeto[1], 700);
+        QCOMPARE(inst.EstoqueObjeto[1], 3);
+        QCOMPARE(inst.TamanhoItem[1], 700);
+        QCOMPARE(gradePrincipal("StringGrid1")->linhas(), 2);
+    }
+
     // A bad cell ends the Ok at that cell: earlier cells are stored, the dialog stays open.
     // Cancelling then keeps the new counts with what was stored.
     void celulaRuimECancelamento() {
