@@ -53,31 +53,51 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.pilhaValor.resize(t);
     e.melhorAtiva.resize(t);
     e.melhorQuant.resize(t);
+    e.atual.resize(t);
     e.auxiliar.resize(t);
+    e.chaves.resize(t);
+    e.chavesAuxiliar.resize(t);
     e.comprimentoAcumulado.resize(t);
     e.valorAcumulado.resize(t);
 }
 
-// Stable sort of items [1..m] by non-increasing razaoItem: the order of an insertion sort
-// that moves an entry past its predecessors only while their ratio is strictly smaller.
-// Bottom-up merge sort, so that m = 300 costs m log m instead of m^2 per call.
-void OrdenaEstavel(int* itens, int* aux, const double* razaoItem, int m) {
+// Stable sort by non-increasing ratio: the order of an insertion sort that moves an entry
+// past its predecessors only while their ratio is strictly smaller. Bottom-up merge sort
+// between two buffers, so that m = 300 costs m log m instead of m^2 per call. Returns the
+// buffer that holds the result.
+EspacoMochila::Chave* OrdenaEstavel(EspacoMochila::Chave* v, EspacoMochila::Chave* aux, int m) {
     for (int largura = 1; largura < m; largura *= 2) {
-        for (int inicio = 1; inicio <= m; inicio += 2 * largura) {
-            const int meio = std::min(inicio + largura, m + 1);
-            const int fim = std::min(inicio + 2 * largura, m + 1);
+        for (int inicio = 0; inicio < m; inicio += 2 * largura) {
+            const int meio = std::min(inicio + largura, m);
+            const int fim = std::min(inicio + 2 * largura, m);
             int a = inicio, b = meio, saida = inicio;
             while (a < meio && b < fim) {
                 // The right entry goes first only when its ratio is strictly larger.
-                if (razaoItem[itens[b]] > razaoItem[itens[a]])
-                    aux[saida++] = itens[b++];
+                if (v[b].razao > v[a].razao)
+                    aux[saida++] = v[b++];
                 else
-                    aux[saida++] = itens[a++];
+                    aux[saida++] = v[a++];
             }
-            while (a < meio) aux[saida++] = itens[a++];
-            while (b < fim) aux[saida++] = itens[b++];
+            while (a < meio) aux[saida++] = v[a++];
+            while (b < fim) aux[saida++] = v[b++];
         }
-        std::copy(aux + 1, aux + m + 1, itens + 1);
+        std::swap(v, aux);
+    }
+    return v;
+}
+
+// The insertion sort as the enumeration defines it: each entry moves up past the entries
+// whose ratio is strictly smaller (ties keep the input order). Used only when a ratio is
+// NaN, where no other sort is guaranteed to give the same order.
+void InsercaoDoEnunciado(EspacoMochila::Chave* v, int m) {
+    for (int j = 1; j < m; ++j) {
+        const EspacoMochila::Chave x = v[j];
+        int i = j - 1;
+        while (i >= 0 && v[i].razao < x.razao) {
+            v[i + 1] = v[i];
+            --i;
+        }
+        v[i + 1] = x;
     }
 }
 
@@ -90,23 +110,26 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     e.maiorObjeto = 0;
     for (int k = 1; k <= inst.Nb; ++k)
         e.maiorObjeto = std::max<std::int64_t>(e.maiorObjeto, inst.ComprimentoObjeto[k]);
-    // The ratio in input order is kept in `preco` for the sort, then both are gathered into
-    // sorted positions.
-    double* razaoItem = e.preco.data();
+    EspacoMochila::Chave* chaves = e.chaves.data();
+    bool temNaN = false;
+    e.precoNaoFinito = false;
     for (int i = 1; i <= m; ++i) {
         assert(inst.TamanhoItem[i] >= 1);
-        razaoItem[i] = preco[i] / inst.TamanhoItem[i];
-        e.itemDaPosicao[static_cast<std::size_t>(i)] = i;
+        chaves[i - 1] = {preco[i] / inst.TamanhoItem[i], i};
+        temNaN |= std::isnan(chaves[i - 1].razao);
+        e.precoNaoFinito |= !std::isfinite(preco[i]);
     }
-    OrdenaEstavel(e.itemDaPosicao.data(), e.auxiliar.data(), razaoItem, m);
+    if (temNaN)
+        InsercaoDoEnunciado(chaves, m);
+    else
+        chaves = OrdenaEstavel(chaves, e.chavesAuxiliar.data(), m);
     for (int pos = 1; pos <= m; ++pos) {
-        const int item = e.itemDaPosicao[static_cast<std::size_t>(pos)];
-        e.razao[static_cast<std::size_t>(pos)] = razaoItem[item];
-    }
-    for (int pos = 1; pos <= m; ++pos) {
-        const int item = e.itemDaPosicao[static_cast<std::size_t>(pos)];
-        e.preco[static_cast<std::size_t>(pos)] = preco[item];
-        e.tamanho[static_cast<std::size_t>(pos)] = inst.TamanhoItem[item];
+        const auto p = static_cast<std::size_t>(pos);
+        const int item = chaves[pos - 1].item;
+        e.itemDaPosicao[p] = item;
+        e.razao[p] = chaves[pos - 1].razao;
+        e.preco[p] = preco[item];
+        e.tamanho[p] = inst.TamanhoItem[item];
     }
 }
 
@@ -341,6 +364,66 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The enumeration position by position, every sum over every position. Only for prices
+// that are infinite or NaN: there a zero count times the price is NaN, so the shortcuts of
+// the fast search (which leave zero counts out) would not give the same result.
+double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
+    const int m = e.m;
+    std::int64_t* a = e.atual.data();
+    std::int64_t* melhor = e.melhorQuant.data();
+    const double* p = e.preco.data();
+    const std::int64_t* l = e.tamanho.data();
+    const std::int64_t* u = e.limite.data();
+    auto preenche = [&](int desde) {
+        std::int64_t residuo = L;
+        for (int i = 1; i < desde; ++i) residuo -= l[i] * a[i];
+        for (int j = desde; j <= m; ++j) {
+            a[j] = std::min(u[j], residuo / l[j]);
+            residuo -= l[j] * a[j];
+        }
+    };
+    std::fill(melhor + 1, melhor + m + 1, 0);
+    preenche(1);
+    double melhorValor = 0;
+    bool avalia = true;
+    for (;;) {
+        if (avalia) {
+            double v = 0;
+            for (int i = 1; i <= m; ++i) v += static_cast<double>(a[i]) * p[i];
+            if (v > melhorValor) {
+                melhorValor = v;
+                std::copy(a + 1, a + m + 1, melhor + 1);
+            }
+        }
+        int r = m;
+        while (r >= 1 && a[r] == 0) --r;
+        if (r == 0) break;
+        double limitante = 0;
+        std::int64_t residuo = L;
+        for (int i = 1; i < r; ++i) {
+            limitante += static_cast<double>(a[i]) * p[i];
+            residuo -= l[i] * a[i];
+        }
+        limitante += static_cast<double>(a[r] - 1) * p[r];
+        residuo -= l[r] * (a[r] - 1);
+        if (r < m) limitante += e.razao[static_cast<std::size_t>(r + 1)] * static_cast<double>(residuo);
+        avalia = limitante > melhorValor;
+        if (avalia) {
+            a[r] -= 1;
+            preenche(r + 1);
+        } else {
+            a[r] = 0;
+        }
+    }
+    for (int pos = 1; pos <= m; ++pos)
+        saida[e.itemDaPosicao[static_cast<std::size_t>(pos)]] = static_cast<std::int32_t>(melhor[pos]);
+    return melhorValor;
+}
+
+}  // namespace
+
 double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& e) {
     assert(e.m == inst.m);
     assert(k >= 1 && k <= inst.Nb);
@@ -350,6 +433,7 @@ double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochil
     padrao.garante(m);
     std::int32_t* saida = padrao.base1();
     std::fill(saida + 1, saida + m + 1, 0);
+    if (e.precoNaoFinito) return EnumeracaoPlena(e, L, saida);
 
     Enumeracao enumeracao(e, L);
     const double melhorValor = enumeracao.Executa();

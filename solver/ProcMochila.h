@@ -45,13 +45,20 @@ struct EspacoMochila {
     std::vector<double> pilhaValor;
     std::vector<int> melhorAtiva;
     std::vector<std::int64_t> melhorQuant;
-    // Merge-sort buffer.
+    std::vector<std::int64_t> atual;  // the plain enumeration's pattern, by position
+    // Sort buffers (ratio and item side by side) and a scratch stack.
+    struct Chave {
+        double razao;
+        int item;
+    };
+    std::vector<Chave> chaves, chavesAuxiliar;
     std::vector<int> auxiliar;
     // For the bound of the linear relaxation: the leading active entries of positive price,
     // their cumulative length u' x l and value u' x p, with u' = min(u, longest object / l)
     // (no pattern holds more); the largest |p / l| of all active entries; whether the bound
     // is usable (every ratio finite and positive ones normal).
     std::int64_t maiorObjeto = 0;
+    bool precoNaoFinito = false;  // some price is infinite or NaN
     int numPositivas = 0;
     std::vector<std::int64_t> comprimentoAcumulado;
     std::vector<double> valorAcumulado;

@@ -176,6 +176,18 @@ private:
     std::unordered_multimap<std::uint64_t, int> indiceBases_;
 };
 
+// destino[k] += fator x origem[k], k = 1..n: one row of the pivot, the O(n^2) heart of the
+// solve. Separate rows of the inverse never overlap; saying so, and allowing GCC's vector
+// cost model here, lets it use vector instructions, which round each entry exactly as the
+// plain loop does (one product and one sum per entry, never fused).
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic", "fp-contract=off")))
+#endif
+void SomaMultiplo(double* __restrict destino, const double* __restrict origem, double fator,
+                  int n) {
+    for (int k = 1; k <= n; ++k) destino[k] = destino[k] + fator * origem[k];
+}
+
 enum class FimSolucao { Otimo, SemLinhaQueSai };
 
 // Working data of one solve: the kernel's arrays plus the pricing's.
@@ -555,7 +567,7 @@ void Simplex::AtualizaBase(int r, double theta, double d, int t) {
         if (esparsa) {
             for (const int k : linhaPivo_) linha[k] = linha[k] + yi * pivo[k];
         } else {
-            for (int k = 1; k <= n_; ++k) linha[k] = linha[k] + yi * pivo[k];
+            SomaMultiplo(linha, pivo, yi, n_);
         }
         x[i] = x[i] + theta * yi;
     }

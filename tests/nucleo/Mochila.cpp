@@ -143,6 +143,10 @@ TEST(Mochila, IgualAEnumeracaoPassoAPassoEmBuscasProfundas) {
             preco[i] = inst.TamanhoItem[i] + sorteia(-40, 40) / 8.0;
             if (caso % 4 == 1 && sorteia(0, 5) == 0) preco[i] = -sorteia(1, 50) / 3.0;
         }
+        // A price that is infinite or not a number (a broken dual) must still sort and search
+        // as the plain routine does.
+        if (caso % 50 == 7) preco[sorteia(1, m)] = std::nan("");
+        if (caso % 50 == 19) preco[sorteia(1, m)] = HUGE_VAL;
         for (int k = 1; k <= 3; ++k) {
             Vetor esperado, obtido(m);
             const double v = MochilaPassoAPasso(inst, preco, esperado, inst.DemandaItem, k);
