@@ -89,12 +89,17 @@ std::uint64_t Mistura(std::uint64_t z) {
 // The bases met since the last pivot with a step above 1e-5. A basis is the column at each
 // position r = 1..n (its ObjetoPadrao entry and rows 1..n of the matrix). Columns are
 // interned once, so that a basis is n column numbers and its hash is updated in O(1) per
-// pivot; equality is always checked in full, never taken from the hash.
+// pivot; equality is always checked in full, never taken from the hash. A column is kept
+// only while the current basis or a remembered one holds it: when the memory is cleared,
+// the slots of every other column are reused, so the store stays near n columns.
 class MemoriaBases {
 public:
     void Inicia(const SolucaoCorte& sol, int n) {
         n_ = n;
         colunas_.clear();
+        hashColuna_.clear();
+        livres_.clear();
+        usadas_.clear();
         indiceColunas_.clear();
         idPosicao_.assign(static_cast<std::size_t>(n) + 1, 0);
         hashBase_ = 0;
@@ -124,6 +129,9 @@ private:
         return Mistura((static_cast<std::uint64_t>(r) << 32) ^ static_cast<std::uint64_t>(id));
     }
 
+    std::size_t largura() const { return static_cast<std::size_t>(n_) + 1; }
+    std::int32_t* Coluna(int id) { return colunas_.data() + static_cast<std::size_t>(id) * largura(); }
+
     int Interna(const SolucaoCorte& sol, int r) {
         const std::int32_t objeto = sol.ObjetoPadrao[r];
         const std::int32_t* coluna = sol.MatrizPadroes.coluna(r);
@@ -132,23 +140,51 @@ private:
             if (coluna[i] != 0)
                 h = Mistura(h ^ ((static_cast<std::uint64_t>(i) << 32) |
                                  static_cast<std::uint32_t>(coluna[i])));
-        const std::size_t largura = static_cast<std::size_t>(n_) + 1;
         auto [inicio, fim] = indiceColunas_.equal_range(h);
         for (auto it = inicio; it != fim; ++it) {
-            const std::int32_t* guardada = colunas_.data() + static_cast<std::size_t>(it->second) * largura;
+            const std::int32_t* guardada = Coluna(it->second);
             if (guardada[0] == objeto && std::equal(coluna + 1, coluna + n_ + 1, guardada + 1))
                 return it->second;
         }
-        const int id = static_cast<int>(colunas_.size() / largura);
-        colunas_.push_back(objeto);
-        colunas_.insert(colunas_.end(), coluna + 1, coluna + n_ + 1);
+        int id;
+        if (!livres_.empty()) {
+            id = livres_.back();
+            livres_.pop_back();
+        } else {
+            id = static_cast<int>(hashColuna_.size());
+            colunas_.resize(colunas_.size() + largura());
+            hashColuna_.push_back(0);
+        }
+        std::int32_t* destino = Coluna(id);
+        destino[0] = objeto;
+        std::copy(coluna + 1, coluna + n_ + 1, destino + 1);
+        hashColuna_[static_cast<std::size_t>(id)] = h;
         indiceColunas_.emplace(h, id);
+        usadas_.push_back(id);
         return id;
     }
 
+    // Forgets every remembered basis and frees the columns the current basis does not hold.
     void Esquece() {
         bases_.clear();
         indiceBases_.clear();
+        naBase_.assign(hashColuna_.size(), 0);
+        for (int r = 1; r <= n_; ++r) naBase_[static_cast<std::size_t>(idPosicao_[static_cast<std::size_t>(r)])] = 1;
+        std::size_t mantidas = 0;
+        for (const int id : usadas_) {
+            if (naBase_[static_cast<std::size_t>(id)]) {
+                usadas_[mantidas++] = id;
+                continue;
+            }
+            auto [inicio, fim] = indiceColunas_.equal_range(hashColuna_[static_cast<std::size_t>(id)]);
+            for (auto it = inicio; it != fim; ++it)
+                if (it->second == id) {
+                    indiceColunas_.erase(it);
+                    break;
+                }
+            livres_.push_back(id);
+        }
+        usadas_.resize(mantidas);
     }
 
     bool Lembrada() const {
@@ -168,7 +204,11 @@ private:
     }
 
     int n_ = 0;
-    std::vector<std::int32_t> colunas_;  // n + 1 entries per interned column
+    std::vector<std::int32_t> colunas_;  // n + 1 entries per slot: ObjetoPadrao, rows 1..n
+    std::vector<std::uint64_t> hashColuna_;
+    std::vector<int> livres_;   // free slots
+    std::vector<int> usadas_;   // slots in use
+    std::vector<char> naBase_;
     std::unordered_multimap<std::uint64_t, int> indiceColunas_;
     std::vector<int> idPosicao_;
     std::uint64_t hashBase_ = 0;
