@@ -16,13 +16,19 @@
 // when its value is strictly larger. With positive prices the bound is the linear
 // relaxation and the result is optimal; with non-positive prices it may fall short.
 //
-// Cost: the enumeration has no node limit and is exponential in m in the worst case, so
-// every node is kept O(1) apart from its refill. The pattern is held as a stack of its
-// nonzero counts, each with the value and length of the prefix ending there; prefix values
-// are summed position by position in sorted order, so they equal bit for bit the sums over
-// all positions (the zero counts in between add nothing). Items with bound 0 are never
-// visited by a refill, and a refill stops as soon as the residual is below every length
-// still to come.
+// Cost: the enumeration has no node limit and is exponential in m in the worst case. The
+// result is the first pattern of strictly largest value in enumeration order, so any work
+// that cannot change it may be left out, and here it is:
+// - the pattern is held as a stack of its nonzero counts, each with the value and length of
+//   the prefix ending there; prefix values are summed position by position in sorted order,
+//   so they equal bit for bit the sums over all positions (a zero count adds nothing; only a
+//   price that is infinite or NaN breaks this, and then the plain enumeration runs);
+// - a refill visits only items with a positive bound that fit the residual, jumping over
+//   runs of longer items, and stops when nothing more fits;
+// - besides the bound above, which is kept exactly (it decides which patterns are met), a
+//   subtree is also skipped when the relaxation with the real bounds u(i), plus a margin for
+//   rounding, shows that nothing in it beats the best value: the enumeration would only
+//   have walked through it. With small bounds this removes most of the nodes.
 
 #include <algorithm>
 #include <cassert>
