@@ -607,8 +607,11 @@ void RetiraExcesso(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vet
             }
         }
 
+        // Only a pattern that took an object can give one back: one kept with quantity 0
+        // (or a hair below) took none, and returning one would let the completion cut
+        // beyond the stock.
+        if (Trunca(sol.QuantPadrao[escolhido]) >= 1) estoque[sol.ObjetoPadrao[escolhido]] += 1;
         sol.QuantPadrao[escolhido] -= 1;
-        estoque[sol.ObjetoPadrao[escolhido]] += 1;
 
         if (static_cast<long double>(sol.QuantPadrao[escolhido]) < kToleranciaStadtler) {
             const int ultimo = sol.NumPadroes;

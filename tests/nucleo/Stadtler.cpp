@@ -106,10 +106,10 @@ TEST(RetiraExcesso, BaixaOPadraoDeMaiorPontuacao) {
          {3, 0}, {{1, 1, {3, 0}}}, {0, 0}, {0, 2}},
         {"sem excesso: nada muda e sobra a demanda não cortada",
          {{1, 3.000004, {1, 1}}}, {5, 3}, {{1, 3.000004, {1, 1}}}, {2, 0}, {0, 0}},
-        // A pattern kept with quantity 0 competes like any other: chosen, it falls to -1, leaves
-        // the plan and gives its type one object it never took.
-        {"padrão de quantidade 0 escolhido devolve um objeto", {{1, 1, {1, 0}}, {2, 0, {2, 0}}},
-         {0, 0}, {}, {0, 0}, {1, 1}},
+        // A pattern kept with quantity 0 competes like any other: chosen, it falls to -1 and
+        // leaves the plan, but gives back no object, since it took none.
+        {"padrão de quantidade 0 escolhido não devolve objeto", {{1, 1, {1, 0}}, {2, 0, {2, 0}}},
+         {0, 0}, {}, {0, 0}, {1, 0}},
         {"3.000004 conta como 3", {{1, 3.000004, {1, 0}}}, {2, 0}, {{1, 2.000004, {1, 0}}},
          {0, 0}, {1, 0}},
     };
@@ -188,6 +188,19 @@ TEST(HeuristicaStadtler, PrimeiraFaseCobreTudoEOFFDNaoAcrescenta) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {2}}}));
     EXPECT_EQ(r.estoque, std::vector<int>{8});
+}
+
+TEST(HeuristicaStadtler, PadraoDeQuantidade0RetiradoNaoDaEstoqueAoFFD) {
+    // The surplus phase removes a pattern kept with quantity 0; were its type given an object
+    // back, the completion would cut a bar of type 3, which has none in stock.
+    const Instancia inst = CriaInstancia({134, 15, 116}, {5, 2, 0}, {22, 27, 21, 18}, {11, 6, 3, 0});
+    const ResultadoExecucao r = ExecutaMetodo(DescricaoDe(Metodo::Stadtler), inst);
+    ASSERT_TRUE(r.factivel);
+    std::vector<double> usados(4, 0);
+    for (int j = 1; j <= r.solucao.NumPadroes; ++j)
+        usados[static_cast<std::size_t>(r.solucao.ObjetoPadrao[j])] += r.solucao.QuantPadrao[j];
+    for (int k = 1; k <= inst.Nb; ++k)
+        EXPECT_LE(usados[static_cast<std::size_t>(k)], inst.EstoqueObjeto[k] + 1e-5) << "tipo " << k;
 }
 
 }  // namespace
