@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "corte/Corte.h"
 #include "dados/Erros.h"
 #include "dados/LeEscArq.h"
+#include "dados/ProcGerador.h"
 
 namespace tirvano {
 namespace {
@@ -273,6 +276,134 @@ TEST_F(Relatorio, CorteRelatorioRecusaSemEscrever) {
               corte::kEntradaInvalida);
     EXPECT_NE(erro.str().find("é de uma pasta"), std::string::npos) << erro.str();
     EXPECT_EQ(saida.str(), "");
+}
+
+// A clock that advances one second per reading: every method's time reads 1.000.
+struct RelogioDeTeste {
+    int leituras = 0;
+    double operator()() { return 0.25 + (leituras++) / 86400.0; }
+};
+
+std::vector<std::string> Secoes(const std::string& texto) {
+    // Sections begin with an empty line and a heading "Solu\xE7\xE3o ...: ".
+    std::vector<std::string> secoes;
+    const std::string inicio = "\r\nSolu\xE7\xE3o ";
+    std::size_t p = texto.find(inicio);  // the header holds no such line
+    while (p != std::string::npos) {
+        const std::size_t proxima = texto.find(inicio, p + 1);
+        secoes.push_back(texto.substr(p, proxima == std::string::npos ? std::string::npos : proxima - p));
+        p = proxima;
+    }
+    return secoes;
+}
+
+TEST_F(Relatorio, EntradaTemNoveSecoesNaOrdemDaTabela) {
+    RelogioDeTeste relogio;
+    std::vector<std::string> concluidos;
+    CriaRelatorio(Entrada(), arquivo_, std::ref(relogio),
+                  [&](const DescricaoMetodo& m, const SolucaoCorte&) {
+                      concluidos.emplace_back(m.identificador);
+                  });
+    EXPECT_EQ(relogio.leituras, 18);
+    EXPECT_EQ(concluidos, (std::vector<std::string>{"relaxado", "ffd", "gulosa", "ffd-residual",
+                                                    "gulosa-residual", "nova1", "nova2",
+                                                    "stadtler", "nova3"}));
+    const std::string texto = Le(arquivo_);
+    ASSERT_EQ(texto.substr(0, kCabecalhoEntrada.size()), kCabecalhoEntrada);
+    const std::vector<std::string> secoes = Secoes(texto);
+    ASSERT_EQ(secoes.size(), 9u);
+    const char* const titulos[] = {
+        "Solu\xE7\xE3o do Problema relaxado: ",
+        "Solu\xE7\xE3o da Heur\xEDstica Construtiva FFD: ",
+        "Solu\xE7\xE3o da Heur\xEDstica Construtiva Gulosa: ",
+        "Solu\xE7\xE3o da Heur\xEDstica FFD Residual: ",
+        "Solu\xE7\xE3o da Heur\xEDstica Gulosa Residual: ",
+        "Solu\xE7\xE3o da Heur\xEDstica Nova 1: ",
+        "Solu\xE7\xE3o da Heur\xEDstica Nova 2: ",
+        "Solu\xE7\xE3o da Heur\xEDstica do Stadtler com FFD: ",
+        "Solu\xE7\xE3o da Heur\xEDstica Nova 3: ",
+    };
+    std::size_t total = kCabecalhoEntrada.size();
+    for (std::size_t n = 0; n < 9; ++n) {
+        total += secoes[n].size();
+        EXPECT_EQ(secoes[n].substr(0, 2 + std::strlen(titulos[n]) + 6),
+                  "\r\n" + std::string(titulos[n]) + "\r\n\r\n\r\n") << n;
+        // Entrada.txt is feasible for every method.
+        EXPECT_NE(secoes[n].find("\r\n\r\n\r\nObjeto \r\n"), std::string::npos) << n;
+        const std::string fim = "\r\nTempo de Execu\xE7\xE3o:  1.000 seg\r\n\r\n";
+        EXPECT_EQ(secoes[n].substr(secoes[n].size() - fim.size()), fim) << n;
+    }
+    EXPECT_EQ(total, texto.size());
+}
+
+TEST_F(Relatorio, SecoesIguaisAsDoExecutorOndeOPreparoCoincide) {
+    // Where the window's runner prepares the record as the report does, the report's section
+    // must match a section written from the runner's result.
+    std::vector<Instancia> instancias = {Entrada()};
+    for (std::uint64_t semente = 1; semente <= 3; ++semente) {
+        Instancia inst;
+        inst.Nb = 3;
+        inst.m = 8;
+        const ClasseGerador& c = ClassesGerador()[semente];
+        GerarExemplo(inst, c.a, c.f1, c.f2, semente);
+        instancias.push_back(inst);
+    }
+    const std::string avulso = (pasta_ / "avulso.txt").string();
+    for (std::size_t n = 0; n < instancias.size(); ++n) {
+        const Instancia& inst = instancias[n];
+        CriaRelatorio(inst, arquivo_, [] { return 0.5; });
+        const std::vector<std::string> secoes = Secoes(Le(arquivo_));
+        ASSERT_EQ(secoes.size(), 9u);
+        for (std::size_t s = 0; s < 9; ++s) {
+            const DescricaoMetodo& m = *MetodosDoRelatorio()[s];
+            if (m.metodo != Metodo::Relaxado && m.metodo != Metodo::FFD &&
+                m.metodo != Metodo::Gulosa && m.metodo != Metodo::Stadtler)
+                continue;
+            const ResultadoExecucao r = ExecutaMetodo(m, inst, [] { return 0.5; });
+            SolucaoCorte sol = r.solucao;
+            if (!r.factivel) sol.ValorObjetivo = -1;
+            std::ofstream(avulso).close();
+            GravarSolucaoRelatorio(avulso, inst, m.tituloRelatorio, sol, r.perda, 0);
+            EXPECT_EQ(secoes[s], Le(avulso)) << "instância " << n << " " << m.identificador;
+        }
+    }
+}
+
+TEST_F(Relatorio, EstoqueInsuficienteDaLinhaInfactivel) {
+    // Ten pieces of 120 need three 500 objects; there is one.
+    const Instancia inst = CriaInstancia({500}, {1}, {120}, {10});
+    CriaRelatorio(inst, arquivo_, [] { return 0.5; });
+    const std::vector<std::string> secoes = Secoes(Le(arquivo_));
+    ASSERT_EQ(secoes.size(), 9u);
+    EXPECT_EQ(secoes[0], "\r\nSolu\xE7\xE3o do Problema relaxado: \r\n\r\n\r\n" + kInfactivel +
+                             "\r\n");
+    for (std::size_t n = 0; n < 9; ++n) {
+        const bool infactivel = secoes[n].find(kInfactivel) != std::string::npos;
+        const bool plano = secoes[n].find("\r\nObjeto \r\n") != std::string::npos;
+        EXPECT_NE(infactivel, plano) << n;
+    }
+}
+
+TEST_F(Relatorio, CorteRelatorioDaEntrada) {
+    std::ostringstream saida, erro;
+    EXPECT_EQ(corte::ExecutaCorte({"relatorio", std::string(TIRVANO_EXEMPLOS) + "/Entrada.txt",
+                                   arquivo_},
+                                  saida, erro),
+              corte::kSucesso);
+    EXPECT_EQ(saida.str(), "O Arquivo " + arquivo_ + " foi criado ! \n");
+    EXPECT_EQ(erro.str(),
+              "Concluído: Solução do Problema relaxado\n"
+              "Concluído: Solução da Heurística Construtiva FFD\n"
+              "Concluído: Solução da Heurística Construtiva Gulosa\n"
+              "Concluído: Solução da Heurística FFD Residual\n"
+              "Concluído: Solução da Heurística Gulosa Residual\n"
+              "Concluído: Solução da Heurística Nova 1\n"
+              "Concluído: Solução da Heurística Nova 2\n"
+              "Concluído: Solução da Heurística do Stadtler com FFD\n"
+              "Concluído: Solução da Heurística Nova 3\n");
+    const std::string texto = Le(arquivo_);
+    EXPECT_EQ(texto.substr(0, kCabecalhoEntrada.size()), kCabecalhoEntrada);
+    EXPECT_EQ(Secoes(texto).size(), 9u);
 }
 
 }  // namespace
