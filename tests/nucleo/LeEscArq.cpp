@@ -254,6 +254,46 @@ TEST_F(ArquivoInstancia, GravarELerDeNovo) {
     EXPECT_EQ(TextoArquivo(lida), TextoArquivo(original));
 }
 
+TEST_F(ArquivoInstancia, LixoAleatorioNuncaDerruba) {
+    // Random mixes of digits, signs, separators, letters and high bytes: a load either
+    // raises ErroEntrada, is rejected by the count check, or gives an instance that the
+    // writer and the reader carry through unchanged.
+    const std::string digitos = "0123456789";
+    const std::string outros = std::string("\n\n\r\t-+ax.\xff", 10) + std::string(1, '\0');
+    std::uint64_t estado = 88172645463325252ULL;
+    auto Proximo = [&estado] {
+        estado ^= estado << 13;
+        estado ^= estado >> 7;
+        estado ^= estado << 17;
+        return estado;
+    };
+    int aceitos = 0;
+    for (int n = 0; n < 3000; ++n) {
+        std::string conteudo = std::to_string(1 + Proximo() % 4) + "\n\n";
+        const std::size_t tamanho = Proximo() % 80;
+        for (std::size_t b = 0; b < tamanho; ++b) {
+            // Mostly digits and blanks so that some files load.
+            const std::uint64_t r = Proximo() % 100;
+            conteudo += r < 55 ? digitos[r % digitos.size()]
+                        : r < 85 ? ' '
+                                 : outros[r % outros.size()];
+        }
+        const std::string caminho = Escreve(conteudo);
+        Instancia inst;
+        try {
+            if (CarregaArquivo(caminho, inst)) continue;
+        } catch (const ErroEntrada&) {
+            continue;
+        }
+        ++aceitos;
+        const std::string texto = TextoArquivo(inst);
+        Instancia relida;
+        ASSERT_FALSE(CarregaArquivo(Escreve(texto, "b.txt"), relida)) << conteudo;
+        ASSERT_EQ(TextoArquivo(relida), texto) << conteudo;
+    }
+    EXPECT_GT(aceitos, 50);  // the fixed sequence gives 92
+}
+
 TEST_F(ArquivoInstancia, ErrosDeGravacao) {
     const Instancia inst = Entrada();
     auto Mensagem = [&](const std::string& caminho) {
