@@ -115,7 +115,7 @@ TEST(GerarExemplo, MesmaSementeMesmoExemplo) {
 }
 
 TEST(GerarExemplo, SorteioFixadoParaUmaSemente) {
-    // The draw sequence is part of the file a seed names: mt19937_64 is fully specified and
+    // The draw sequence is part of the file a seed names: the C++ standard fixes mt19937_64 and
     // the bounded draw is our own, so these values hold on every platform.
     Instancia inst = ComContagens(2, 3);
     GerarExemplo(inst, 10, 0.01, 0.2, 42);
