@@ -33,7 +33,7 @@ std::string FormatoGeral(double valor, char separadorDecimal) {
         const bool negativo = !expoente.empty() && expoente[0] == '-';
         std::size_t inicio = (!expoente.empty() && (expoente[0] == '-' || expoente[0] == '+')) ? 1 : 0;
         while (inicio + 1 < expoente.size() && expoente[inicio] == '0') ++inicio;
-        expoente = std::string("E") + (negativo ? "-" : "+") + expoente.substr(inicio);
+        expoente = std::string("E") + (negativo ? "-" : "") + expoente.substr(inicio);
     }
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();

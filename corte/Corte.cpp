@@ -53,6 +53,10 @@ int ExecutaCorte(const Argumentos& argumentos, std::ostream& saida, std::ostream
     } catch (const ErroEntrada& e) {
         erro << e.what() << '\n';
         return kEntradaInvalida;
+    } catch (const std::exception& e) {
+        // Not the user's fault, but still one readable line instead of an abort.
+        erro << "Erro interno: " << e.what() << '\n';
+        return kEntradaInvalida;
     }
 }
 

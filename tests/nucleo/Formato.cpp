@@ -35,6 +35,8 @@ TEST(FormatoGeral, QuinzeDigitosSemZerosNoFim) {
         {0.0001, '.', "0.0001"},
         {0.00001, '.', "1E-5"},
         {123456789012345.0, '.', "123456789012345"},
+        {1e20, '.', "1E20"},
+        {-1.5e-7, ',', "-1,5E-7"},
     };
     for (const Caso& c : casos) EXPECT_EQ(FormatoGeral(c.valor, c.separador), c.texto) << c.valor;
     // Very large magnitudes switch to exponent notation.
