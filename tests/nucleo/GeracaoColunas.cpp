@@ -297,6 +297,20 @@ TEST(GeracaoColunas, SegundaPrecificacaoAlcancaOOtimo) {
     }
 }
 
+// Demands so large that every ratio of the first pivot is above the cap of 20000: the
+// smallest ratio is taken all the same, and the solve reaches the optimum (one pattern of
+// 2 x 30 + 1 x 40 without loss for all of item 1, then 2 x 40 for the rest of item 2).
+TEST(GeracaoColunas, RazoesAcimaDoTetoAindaDaoPivo) {
+    const Instancia inst = CriaInstancia({100}, {1000000000}, {30, 40}, {60000, 60000});
+    const Resolvido r = Resolve(inst);
+    VerificaCertificado(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, 10000, "teto");
+    EXPECT_NEAR(r.sol.ValorObjetivo, 45000, 1e-6);
+    EXPECT_NEAR(Perda(inst, r.sol), 300000, 1e-4);
+    SolucaoCorte passo(inst);
+    GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
+    EsperaMesmaSolucao(inst, r.sol, passo, "teto");
+}
+
 // ---- Infeasible, empty and boundary instances ------------------------------------------
 
 TEST(GeracaoColunas, EstoqueInsuficienteNaoTemSolucao) {
