@@ -311,6 +311,29 @@ TEST(GeracaoColunas, RazoesAcimaDoTetoAindaDaoPivo) {
     EsperaMesmaSolucao(inst, r.sol, passo, "teto");
 }
 
+// The first pivot brings in the pattern 1 x 40 + 2 x 30, and both item rows give the ratio
+// 2 exactly: the first row leaves. Had the second left, the pattern would have been swapped
+// forward over the 2 x 40 column and that column, not 3 x 30, would stand second. The
+// pattern of quantity 0 stays in the basis after the counted one.
+TEST(GeracaoColunas, EmpateNaRazaoSaiAPrimeiraLinha) {
+    const Instancia inst = CriaInstancia({100}, {50}, {40, 30}, {2, 4});
+    const Resolvido r = Resolve(inst);
+    EXPECT_EQ(r.diag.pivos, 1);
+    EXPECT_EQ(r.sol.ValorObjetivo, 2);
+    ASSERT_EQ(r.sol.NumPadroes, 1);
+    const struct {
+        int objeto;
+        double quantidade;
+        std::vector<int> coluna;
+    } esperadas[] = {{1, 2, {1, 2, 1}}, {1, 0, {0, 3, 1}}, {-1, 48, {0, 0, 1}}};
+    for (int j = 1; j <= 3; ++j) {
+        const auto& e = esperadas[j - 1];
+        EXPECT_EQ(r.sol.ObjetoPadrao[j], e.objeto) << j;
+        EXPECT_EQ(r.sol.QuantPadrao[j], e.quantidade) << j;
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(r.sol.MatrizPadroes(i, j), e.coluna[i - 1]) << j;
+    }
+}
+
 // ---- Infeasible, empty and boundary instances ------------------------------------------
 
 TEST(GeracaoColunas, EstoqueInsuficienteNaoTemSolucao) {
