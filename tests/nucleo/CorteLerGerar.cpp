@@ -8,55 +8,19 @@
 #include <sstream>
 #include <string>
 
+#include "CorteTeste.h"
 #include "corte/Corte.h"
 #include "dados/Instancia.h"
 
 namespace tirvano::corte {
 namespace {
 
-namespace fs = std::filesystem;
 
 const std::string kEntrada = std::string(TIRVANO_EXEMPLOS) + "/Entrada.txt";
 const std::string kEntradaNormalizada =
     "2\r\n\r\n1 500  12\r\n2 460  10\r\n\r\n3\r\n\r\n1 120 5\r\n2 80 10\r\n3 50 20\r\n";
 
-struct Execucao {
-    int status;
-    std::string saida, erro;
-};
-
-Execucao Executa(const Argumentos& argumentos) {
-    std::ostringstream saida, erro;
-    const int status = ExecutaCorte(argumentos, saida, erro);
-    return {status, saida.str(), erro.str()};
-}
-
-class CorteLerGerar : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pasta_ = fs::temp_directory_path() /
-                 ("tirvano_corte_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pasta_);
-        fs::create_directories(pasta_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(pasta_, ec);
-    }
-    std::string Caminho(const std::string& nome) const { return (pasta_ / nome).string(); }
-    std::string Escreve(const std::string& nome, const std::string& conteudo) const {
-        std::ofstream(Caminho(nome), std::ios::binary) << conteudo;
-        return Caminho(nome);
-    }
-    static std::string Le(const std::string& caminho) {
-        std::ifstream f(caminho, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    fs::path pasta_;
-};
+using CorteLerGerar = PastaTemporaria;
 
 TEST_F(CorteLerGerar, LerImprimeNoLayoutDoGravador) {
     const Execucao r = Executa({"ler", kEntrada});
@@ -158,7 +122,7 @@ TEST_F(CorteLerGerar, GerarRecusaSemEscrever) {
         EXPECT_EQ(r.status, c.status) << r.erro;
         EXPECT_EQ(r.saida, "");
         EXPECT_NE(r.erro.find(c.trechoErro), std::string::npos) << r.erro;
-        EXPECT_FALSE(fs::exists(saida)) << c.trechoErro;
+        EXPECT_FALSE(std::filesystem::exists(saida)) << c.trechoErro;
     }
 
     // A write error is bad input too.

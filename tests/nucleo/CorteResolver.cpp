@@ -7,25 +7,14 @@
 #include <sstream>
 #include <string>
 
+#include "CorteTeste.h"
 #include "corte/Corte.h"
 
 namespace tirvano::corte {
 namespace {
 
-namespace fs = std::filesystem;
 
 const std::string kEntrada = std::string(TIRVANO_EXEMPLOS) + "/Entrada.txt";
-
-struct Execucao {
-    int status;
-    std::string saida, erro;
-};
-
-Execucao Executa(const Argumentos& argumentos) {
-    std::ostringstream saida, erro;
-    const int status = ExecutaCorte(argumentos, saida, erro);
-    return {status, saida.str(), erro.str()};
-}
 
 // The measured time is the one figure that changes from run to run.
 std::string SemTempo(const std::string& texto) {
@@ -35,26 +24,7 @@ std::string SemTempo(const std::string& texto) {
                               tempoJson, "\"tempo\": T");
 }
 
-class CorteResolver : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pasta_ = fs::temp_directory_path() /
-                 ("tirvano_resolver_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pasta_);
-        fs::create_directories(pasta_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(pasta_, ec);
-    }
-    std::string Escreve(const std::string& nome, const std::string& conteudo) const {
-        const std::string caminho = (pasta_ / nome).string();
-        std::ofstream(caminho, std::ios::binary) << conteudo;
-        return caminho;
-    }
-    fs::path pasta_;
-};
+using CorteResolver = PastaTemporaria;
 
 TEST_F(CorteResolver, RelaxadoNoExemploComoAJanela) {
     const Execucao e = Executa({"resolver", "relaxado", kEntrada});

@@ -9,19 +9,10 @@
 namespace tirvano {
 namespace {
 
-struct Execucao {
-    std::vector<PadraoPlano> plano;
-    double status;
-    std::vector<int> demanda, estoque;
-};
+using Execucao = ExecucaoHeuristica;
 
 Execucao RodaFFD(const Instancia& inst, double statusInicial = 7) {
-    SolucaoCorte sol(inst);
-    sol.ValorObjetivo = statusInicial;
-    Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-    HeuristicaFFD(inst, sol, demanda, estoque);
-    return {Plano(inst, sol), sol.ValorObjetivo, Valores(demanda, inst.m),
-            Valores(estoque, inst.Nb)};
+    return RodaHeuristica(HeuristicaFFD, inst, statusInicial);
 }
 
 TEST(AdicionaPadrao, SempreUmaColunaNovaSoNasLinhasDosItens) {

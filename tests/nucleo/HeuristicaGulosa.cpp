@@ -6,19 +6,10 @@
 namespace tirvano {
 namespace {
 
-struct Execucao {
-    std::vector<PadraoPlano> plano;
-    double status;
-    std::vector<int> demanda, estoque;
-};
+using Execucao = ExecucaoHeuristica;
 
 Execucao RodaGulosa(const Instancia& inst, double statusInicial = 0) {
-    SolucaoCorte sol(inst);
-    sol.ValorObjetivo = statusInicial;
-    Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-    HeuristicaGulosa(inst, sol, demanda, estoque);
-    return {Plano(inst, sol), sol.ValorObjetivo, Valores(demanda, inst.m),
-            Valores(estoque, inst.Nb)};
+    return RodaHeuristica(HeuristicaGulosa, inst, statusInicial);
 }
 
 TEST(HeuristicaGulosa, DemandaNulaNaoTocaNoStatus) {

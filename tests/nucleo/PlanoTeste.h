@@ -39,4 +39,24 @@ inline std::vector<int> Valores(const Vetor& v, int n) {
     return r;
 }
 
+// A heuristic run on fresh copies of the instance's demand and stock: the plan, the status
+// and what the copies hold afterwards.
+struct ExecucaoHeuristica {
+    std::vector<PadraoPlano> plano;
+    double status;
+    std::vector<int> demanda, estoque;
+};
+
+using Heuristica = void (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&);
+
+inline ExecucaoHeuristica RodaHeuristica(Heuristica heuristica, const Instancia& inst,
+                                         double statusInicial = 0) {
+    SolucaoCorte sol(inst);
+    sol.ValorObjetivo = statusInicial;
+    Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
+    heuristica(inst, sol, demanda, estoque);
+    return {Plano(inst, sol), sol.ValorObjetivo, Valores(demanda, inst.m),
+            Valores(estoque, inst.Nb)};
+}
+
 }  // namespace tirvano

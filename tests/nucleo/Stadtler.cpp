@@ -138,18 +138,10 @@ TEST(RetiraExcesso, BaixaOPadraoDeMaiorPontuacao) {
     }
 }
 
-struct ExecucaoStadtler {
-    std::vector<PadraoPlano> plano;
-    double status;
-    std::vector<int> demanda, estoque;
-};
+using ExecucaoStadtler = ExecucaoHeuristica;
 
 ExecucaoStadtler RodaStadtler(const Instancia& inst) {
-    SolucaoCorte sol(inst);
-    Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-    HeuristicaStadtler(inst, sol, demanda, estoque);
-    return {Plano(inst, sol), sol.ValorObjetivo, Valores(demanda, inst.m),
-            Valores(estoque, inst.Nb)};
+    return RodaHeuristica(HeuristicaStadtler, inst);
 }
 
 TEST(HeuristicaStadtler, ExcessoDoArredondamentoVoltaEOFFDCompleta) {
