@@ -8,11 +8,7 @@ namespace tirvano::corte {
 // layout, so that a hand-written file can be normalised.
 int ComandoLer(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro) {
     if (argumentos.size() != 1) return ErroDeUso(erro);
-    Instancia inst;
-    if (auto mensagem = CarregaArquivo(argumentos[0], inst)) {
-        erro << *mensagem << '\n';
-        return kEntradaInvalida;
-    }
+    const Instancia inst = LeInstancia(argumentos[0]);
     saida << TextoArquivo(inst);
     return kSucesso;
 }

@@ -2,7 +2,6 @@
 
 #include "app/Relatorio.h"
 #include "corte/Corte.h"
-#include "dados/LeEscArq.h"
 
 namespace tirvano::corte {
 
@@ -21,11 +20,7 @@ std::string SemDoisPontos(std::string_view titulo) {
 // standard error, the window's closing message on standard output.
 int ComandoRelatorio(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro) {
     if (argumentos.size() != 2) return ErroDeUso(erro);
-    Instancia inst;
-    if (auto mensagem = CarregaArquivo(argumentos[0], inst)) {
-        erro << *mensagem << '\n';
-        return kEntradaInvalida;
-    }
+    const Instancia inst = LeInstancia(argumentos[0]);
     CriaRelatorio(inst, argumentos[1], RelogioLocal,
                   [&erro](const DescricaoMetodo& metodo, const SolucaoCorte&) {
                       erro << "Concluído: " << SemDoisPontos(metodo.tituloRelatorio) << '\n'

@@ -3,7 +3,6 @@
 #include "app/Executores.h"
 #include "app/Formato.h"
 #include "corte/Corte.h"
-#include "dados/LeEscArq.h"
 
 namespace tirvano::corte {
 
@@ -77,11 +76,7 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
         return kEntradaInvalida;
     }
 
-    Instancia inst;
-    if (auto mensagem = CarregaArquivo(argumentos[1], inst)) {
-        erro << *mensagem << '\n';
-        return kEntradaInvalida;
-    }
+    const Instancia inst = LeInstancia(argumentos[1]);
 
     const ResultadoExecucao r = ExecutaMetodo(*metodo, inst);
     if (json)

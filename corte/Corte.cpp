@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dados/Erros.h"
+#include "dados/LeEscArq.h"
 
 namespace tirvano::corte {
 
@@ -28,6 +29,12 @@ std::string TextoUso() {
            "cada M. Padrões: --classes 0,1,2,3,4,5 --nb 5 --m 20 --instancias 10 --semente 1,\n"
            "todos os métodos, --threads conforme os núcleos (até 4). --csv grava uma linha por\n"
            "instância e método, com a semente da instância (para corte gerar --semente).\n";
+}
+
+Instancia LeInstancia(const std::string& caminho) {
+    Instancia inst;
+    if (auto mensagem = CarregaArquivo(caminho, inst)) throw ErroEntrada(*mensagem);
+    return inst;
 }
 
 int ErroDeUso(std::ostream& erro) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dados/Instancia.h"
+
 namespace tirvano::corte {
 
 using Argumentos = std::vector<std::string>;
@@ -15,6 +17,10 @@ constexpr int kEntradaInvalida = 1;
 constexpr int kUsoIncorreto = 2;
 
 int ExecutaCorte(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
+
+// Loads an instance file as the window does. A rejected count is bad input like any other:
+// it is thrown as ErroEntrada with the count check's message.
+Instancia LeInstancia(const std::string& caminho);
 
 // The usage text, also printed by `corte --help`.
 std::string TextoUso();
