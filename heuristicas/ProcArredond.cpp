@@ -82,6 +82,15 @@ std::vector<long long> ObjetosTomados(const Instancia& inst, const SolucaoCorte&
     return tomados;
 }
 
+// The stock not yet taken by the plan: the stock given minus the objects its patterns take.
+void RecalculaEstoqueResidual(const Instancia& inst, const SolucaoCorte& plano, const Vetor& estoque,
+                              Vetor& EstoqueResidual) {
+    const std::vector<long long> tomados = ObjetosTomados(inst, plano);
+    for (int b = 1; b <= inst.Nb; ++b)
+        EstoqueResidual[b] =
+            static_cast<std::int32_t>(estoque[b] - tomados[static_cast<std::size_t>(b)]);
+}
+
 bool TodosNulos(const Vetor& v, int n) {
     for (int i = 1; i <= n; ++i)
         if (v[i] != 0) return false;
@@ -306,10 +315,7 @@ void ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
                 cortadas += static_cast<double>(sol.MatrizPadroes(i, j)) * sol.QuantPadrao[j];
             DemandaResidual[i] = static_cast<std::int32_t>(demanda[i] - Trunca(cortadas));
         }
-        const std::vector<long long> tomados = ObjetosTomados(inst, sol);
-        for (int k = 1; k <= Nb; ++k)
-            EstoqueResidual[k] =
-                static_cast<std::int32_t>(estoque[k] - tomados[static_cast<std::size_t>(k)]);
+        RecalculaEstoqueResidual(inst, sol, estoque, EstoqueResidual);
 
         if (TodosNulos(DemandaResidual, m)) {
             sol.ValorObjetivo = SomaQuantidades(sol);
@@ -442,7 +448,6 @@ VetorReal ArredondaCandidatos(const Instancia& inst, const SolucaoCorte& trabalh
 void ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                    const Vetor& estoque, Ordenacao ordenacao) {
     const int m = inst.m;
-    const int Nb = inst.Nb;
 
     sol.NumPadroes = 0;
     SolucaoCorte trabalho(inst);
@@ -472,10 +477,7 @@ void ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demand
                 AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(c), arredondada[c],
                                  trabalho.ObjetoPadrao[c]);
 
-        const std::vector<long long> tomados = ObjetosTomados(inst, sol);
-        for (int b = 1; b <= Nb; ++b)
-            EstoqueResidual[b] =
-                static_cast<std::int32_t>(estoque[b] - tomados[static_cast<std::size_t>(b)]);
+        RecalculaEstoqueResidual(inst, sol, estoque, EstoqueResidual);
 
         if (TodosNulos(DemandaResidual, m)) break;
         // Nothing appended: the residual problem is the same as before and would be solved
@@ -559,10 +561,7 @@ void ArredondaStadtler(const Instancia& inst, SolucaoCorte& sol, const Vetor& de
             const long long falta = demanda[i] - produzidas;
             DemandaResidual[i] = static_cast<std::int32_t>(falta < 0 ? 0 : falta);
         }
-        const std::vector<long long> tomadosDepois = ObjetosTomados(inst, sol);
-        for (int b = 1; b <= Nb; ++b)
-            EstoqueResidual[b] =
-                static_cast<std::int32_t>(estoque[b] - tomadosDepois[static_cast<std::size_t>(b)]);
+        RecalculaEstoqueResidual(inst, sol, estoque, EstoqueResidual);
 
         if (TodosNulos(DemandaResidual, m)) break;
         // The same residual problem again would be solved the same way for ever; the
