@@ -58,6 +58,19 @@ QLabel* Rotulo(const char* nome, const QString& texto, QWidget* pai, const QFont
     return l;
 }
 
+// A strip of the given height with a caption and its count beside it; returns the count label.
+QLabel* LinhaContagem(QFrame* painel, int altura, const char* nomeRotulo, const QString& texto,
+                      const char* nomeValor, const QFont& fonte) {
+    painel->setFixedHeight(altura);
+    auto* linha = new QHBoxLayout(painel);
+    linha->setContentsMargins(8, 0, 8, 0);
+    linha->addWidget(Rotulo(nomeRotulo, texto, painel, fonte));
+    QLabel* valor = Rotulo(nomeValor, QStringLiteral("0"), painel, fonte);
+    linha->addWidget(valor);
+    linha->addStretch();
+    return valor;
+}
+
 }  // namespace
 
 TForm1::TForm1(Instancia& instancia, QWidget* pai) : QMainWindow(pai), inst_(instancia) {
@@ -100,13 +113,8 @@ void TForm1::criaPaineis() {
     colunaInstancia->setSpacing(0);
 
     QFrame* Panel3 = Painel("Panel3", Panel1);
-    Panel3->setFixedHeight(48);
-    auto* linha3 = new QHBoxLayout(Panel3);
-    linha3->setContentsMargins(8, 0, 8, 0);
-    linha3->addWidget(Rotulo("Label1", QStringLiteral("Número de objetos"), Panel3, contagem));
-    Label2 = Rotulo("Label2", QStringLiteral("0"), Panel3, contagem);
-    linha3->addWidget(Label2);
-    linha3->addStretch();
+    Label2 = LinhaContagem(Panel3, 48, "Label1", QStringLiteral("Número de objetos"), "Label2",
+                           contagem);
     colunaInstancia->addWidget(Panel3);
 
     QFrame* Panel4 = Painel("Panel4", Panel1);
@@ -127,13 +135,8 @@ void TForm1::criaPaineis() {
     coluna4->addWidget(Panel15);
 
     QFrame* Panel16 = Painel("Panel16", Panel4);
-    Panel16->setFixedHeight(55);
-    auto* linha16 = new QHBoxLayout(Panel16);
-    linha16->setContentsMargins(8, 0, 8, 0);
-    linha16->addWidget(Rotulo("Label13", QStringLiteral("Número de Itens:"), Panel16, contagem));
-    Label14 = Rotulo("Label14", QStringLiteral("0"), Panel16, contagem);
-    linha16->addWidget(Label14);
-    linha16->addStretch();
+    Label14 = LinhaContagem(Panel16, 55, "Label13", QStringLiteral("Número de Itens:"), "Label14",
+                            contagem);
     coluna4->addWidget(Panel16);
 
     QFrame* Panel14 = Painel("Panel14", Panel4);
