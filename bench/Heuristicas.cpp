@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Executores.h"
-#include "dados/ProcGerador.h"
+#include "metodos/Executor.h"
+#include "estudo/Gerador.h"
 
 namespace tirvano {
 namespace {

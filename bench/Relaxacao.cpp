@@ -7,9 +7,9 @@
 #include <exception>
 #include <string>
 
-#include "dados/ProcGerador.h"
-#include "solver/ProcSimplex.h"
-#include "solver/ProcSimplexInterno.h"
+#include "estudo/Gerador.h"
+#include "solver/GeracaoColunas.h"
+#include "solver/GeracaoColunasDetalhada.h"
 
 namespace tirvano {
 namespace {

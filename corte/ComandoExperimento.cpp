@@ -8,9 +8,9 @@
 #include <string_view>
 #include <thread>
 
-#include "app/Experimento.h"
+#include "estudo/Experimento.h"
 #include "corte/Corte.h"
-#include "dados/Erros.h"
+#include "modelo/Erros.h"
 
 namespace tirvano::corte {
 

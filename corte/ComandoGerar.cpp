@@ -4,9 +4,9 @@
 #include <string>
 
 #include "corte/Corte.h"
-#include "dados/Erros.h"
-#include "dados/LeEscArq.h"
-#include "dados/ProcGerador.h"
+#include "modelo/Erros.h"
+#include "io/ArquivoInstancia.h"
+#include "estudo/Gerador.h"
 
 namespace tirvano::corte {
 

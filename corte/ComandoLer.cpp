@@ -1,6 +1,6 @@
 #include "corte/Corte.h"
 
-#include "dados/LeEscArq.h"
+#include "io/ArquivoInstancia.h"
 
 namespace tirvano::corte {
 

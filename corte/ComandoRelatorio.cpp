@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/Relatorio.h"
+#include "estudo/RelatorioComparativo.h"
 #include "corte/Corte.h"
 
 namespace tirvano::corte {

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/Executores.h"
-#include "app/Formato.h"
+#include "metodos/Executor.h"
+#include "io/Formato.h"
 #include "corte/Corte.h"
 
 namespace tirvano::corte {

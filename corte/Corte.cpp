@@ -3,8 +3,8 @@
 #include <exception>
 #include <string_view>
 
-#include "dados/Erros.h"
-#include "dados/LeEscArq.h"
+#include "modelo/Erros.h"
+#include "io/ArquivoInstancia.h"
 
 namespace tirvano::corte {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dados/Instancia.h"
+#include "modelo/Instancia.h"
 
 namespace tirvano::corte {
 

@@ -5,10 +5,10 @@
 #include <random>
 #include <tuple>
 
-#include "app/Executores.h"
+#include "metodos/Executor.h"
 
-#include "heuristicas/ProcArredond.h"
-#include "heuristicas/ProcHeuristica4.h"
+#include "metodos/Construtivas.h"
+#include "metodos/ArredondamentoIterativo.h"
 #include "PlanoTeste.h"
 
 namespace tirvano {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "heuristicas/ProcArredond.h"
-#include "solver/ProcSimplex.h"
+#include "metodos/Construtivas.h"
+#include "solver/GeracaoColunas.h"
 #include "PlanoTeste.h"
 
 namespace tirvano {

@@ -10,7 +10,7 @@
 
 #include "CorteTeste.h"
 #include "corte/Corte.h"
-#include "dados/Instancia.h"
+#include "modelo/Instancia.h"
 
 namespace tirvano::corte {
 namespace {

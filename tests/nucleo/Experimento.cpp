@@ -1,4 +1,4 @@
-#include "app/Experimento.h"
+#include "estudo/Experimento.h"
 
 #include <gtest/gtest.h>
 

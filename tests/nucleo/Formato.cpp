@@ -1,12 +1,12 @@
-#include "app/Formato.h"
+#include "io/Formato.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
 
-#include "app/Relogio.h"
-#include "app/SolucaoCorte.h"
+#include "metodos/Relogio.h"
+#include "modelo/SolucaoCorte.h"
 
 namespace tirvano {
 namespace {

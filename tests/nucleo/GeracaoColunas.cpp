@@ -5,10 +5,10 @@
 #include <random>
 #include <vector>
 
-#include "dados/ProcGerador.h"
-#include "solver/ProcSimplex.h"
-#include "solver/ProcSimplexInterno.h"
-#include "tests/nucleo/RelaxacaoPassoAPasso.h"
+#include "estudo/Gerador.h"
+#include "solver/GeracaoColunas.h"
+#include "solver/GeracaoColunasDetalhada.h"
+#include "RelaxacaoPassoAPasso.h"
 
 namespace tirvano {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "heuristicas/ProcArredond.h"
+#include "metodos/Construtivas.h"
 #include "PlanoTeste.h"
 
 namespace tirvano {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "heuristicas/ProcArredond.h"
+#include "metodos/Construtivas.h"
 #include "PlanoTeste.h"
 
 namespace tirvano {

@@ -1,4 +1,4 @@
-#include "dados/Instancia.h"
+#include "modelo/Instancia.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dados/LeEscArq.h"
+#include "io/ArquivoInstancia.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dados/Erros.h"
+#include "modelo/Erros.h"
 
 namespace tirvano {
 namespace {

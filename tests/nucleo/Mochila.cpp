@@ -1,8 +1,8 @@
-#include "solver/ProcMochila.h"
+#include "solver/Mochila.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/nucleo/MochilaPassoAPasso.h"
+#include "MochilaPassoAPasso.h"
 
 #include <cmath>
 #include <random>

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "dados/Instancia.h"
-#include "dados/Vetor.h"
+#include "modelo/Instancia.h"
+#include "modelo/Vetor.h"
 
 namespace tirvano {
 

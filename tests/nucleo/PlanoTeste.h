@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "app/SolucaoCorte.h"
-#include "dados/Instancia.h"
+#include "modelo/SolucaoCorte.h"
+#include "modelo/Instancia.h"
 
 namespace tirvano {
 

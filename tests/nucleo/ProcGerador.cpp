@@ -1,4 +1,4 @@
-#include "dados/ProcGerador.h"
+#include "estudo/Gerador.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "dados/Erros.h"
+#include "modelo/Erros.h"
 
 namespace tirvano {
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/Executores.h"
-#include "dados/ProcGerador.h"
+#include "metodos/Executor.h"
+#include "estudo/Gerador.h"
 #include "PlanoTeste.h"
 
 namespace tirvano {

@@ -1,4 +1,4 @@
-#include "app/Relatorio.h"
+#include "estudo/RelatorioComparativo.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "corte/Corte.h"
-#include "dados/Erros.h"
-#include "dados/LeEscArq.h"
-#include "dados/ProcGerador.h"
+#include "modelo/Erros.h"
+#include "io/ArquivoInstancia.h"
+#include "estudo/Gerador.h"
 
 namespace tirvano {
 namespace {

@@ -9,9 +9,9 @@
 #include <limits>
 #include <vector>
 
-#include "app/SolucaoCorte.h"
-#include "dados/Instancia.h"
-#include "tests/nucleo/MochilaPassoAPasso.h"
+#include "modelo/SolucaoCorte.h"
+#include "modelo/Instancia.h"
+#include "MochilaPassoAPasso.h"
 
 namespace tirvano {
 

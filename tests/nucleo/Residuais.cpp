@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Executores.h"
-#include "heuristicas/ProcArredond.h"
+#include "metodos/Executor.h"
+#include "metodos/Construtivas.h"
 #include "PlanoTeste.h"
 
 namespace tirvano {

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "app/Executores.h"
-#include "heuristicas/ProcArredond.h"
+#include "metodos/Executor.h"
+#include "metodos/Construtivas.h"
 #include "PlanoTeste.h"
 
 namespace tirvano {

@@ -1,0 +1,45 @@
+#pragma once
+// Text files: the instance file (read and write) and the comparative report's writer.
+
+#include <string>
+#include <string_view>
+#include <optional>
+
+#include "modelo/SolucaoCorte.h"
+#include "modelo/Instancia.h"
+
+namespace tirvano {
+
+// What a load read: the counts and entries 1..Nb, 1..m (IdObjeto is never read).
+struct DadosArquivo {
+    int Nb = 0;
+    Vetor ComprimentoObjeto;
+    Vetor EstoqueObjeto;
+    int m = 0;
+    Vetor TamanhoItem;
+    Vetor DemandaItem;
+};
+
+// Reads an instance file into a working copy. Throws ErroEntrada when the file cannot be
+// read, a token is not an integer or a number does not fit in 32 bits.
+DadosArquivo LerArquivo(const std::string& caminho);
+
+// The file load: LerArquivo, then the count check. When the counts are accepted the data
+// replace the instance's counts and entries (IdObjeto untouched) and nothing is returned;
+// otherwise the instance is unchanged and the check's message is returned.
+std::optional<std::string> CarregaArquivo(const std::string& caminho, Instancia& inst);
+
+// The instance in the file layout, CRLF line ends.
+std::string TextoArquivo(const Instancia& inst);
+
+// Creates or empties the file and writes the instance. Throws ErroEntrada on failure.
+void GravarArquivo(const Instancia& inst, const std::string& caminho);
+
+// Report: the header (creates or empties the file) and one method's section (appends).
+// Windows-1252 text, CRLF line ends. Throw ErroEntrada on failure.
+void GravarDadosRelatorio(const std::string& caminho, const Instancia& inst);
+void GravarSolucaoRelatorio(const std::string& caminho, const Instancia& inst,
+                            std::string_view titulo, const SolucaoCorte& sol, double perda,
+                            double tempo);
+
+}  // namespace tirvano

@@ -1,0 +1,25 @@
+#include "metodos/Relogio.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace tirvano {
+
+double RelogioLocal() {
+    using namespace std::chrono;
+    const auto agora = system_clock::now();
+    const std::time_t segundos = system_clock::to_time_t(agora);
+    const auto ms = duration_cast<milliseconds>(agora.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&segundos, &local);
+    const long long total = local.tm_hour * 3600000LL + local.tm_min * 60000LL +
+                            local.tm_sec * 1000LL + static_cast<long long>(ms);
+    return static_cast<double>(total) / 86400000.0;
+}
+
+double TempoDecorrido(double antes, double depois) {
+    if (depois < antes) depois += 1.0;
+    return (depois - antes) * 86400;
+}
+
+}  // namespace tirvano

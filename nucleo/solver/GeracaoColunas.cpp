@@ -1,0 +1,762 @@
+#include "solver/GeracaoColunas.h"
+
+// The linear relaxation of cutting stock with several object types in limited stock.
+//
+// Rows (n = m + Nb):
+//   item i = 1..m:      sum_j a(i,j) x(j)                  = demand(i)
+//   object m+t:         sum_{j cut from t} x(j) + s(t)     = stock(t)
+// Columns: a pattern j cut from object type k (pieces a(i,j), 1 in row m+k, cost its loss
+// L(k) - sum_i l(i) a(i,j)); the slack s(t) of each object row (cost 0); and one artificial
+// column (-1 in the row of the longest object type g, cost P = 10000) that absorbs a
+// shortfall of that type's stock at the start. Minimising the loss minimises the length cut.
+//
+// Revised simplex with a dense explicit inverse B^-1 (n x n), updated in place by every
+// pivot in O(n^2) and never refactorised. The duals pi are carried along with the pivots.
+// The starting basis is closed-form: for each item a homogeneous pattern of the longest
+// object type, plus the object slacks (or the artificial column in place of the slack of g
+// when g's stock cannot cover the homogeneous patterns).
+//
+// Column generation: an object slack enters while its dual is above 1e-5 (the largest
+// first); otherwise every object type k prices a pattern with the bounded knapsack, item
+// prices l(i) + pi(i) and bounds = demand, reduced cost L(k) - value - pi(m+k); the most
+// negative one enters if it is -1e-5 or less (a type whose relaxation bound shows that it
+// cannot be the one is not solved at all). Because the knapsack can miss the best pattern
+// when some prices are not positive, optimality is declared only after a second pricing
+// that keeps the items of positive price alone. The ratio test takes the first row within
+// 1e-5 of the smallest ratio under 20000 (any ratio when none is under it); if a run of
+// degenerate pivots ever brings back a basis seen since the last proper step, the rest of
+// the solve uses a lexicographic ratio test, which cannot cycle.
+//
+// When the artificial column ends basic above 1e-5 and 100 x the longest object exceeds
+// the fixed penalty, the solve is repeated with that larger penalty before the instance is
+// declared infeasible (a penalty of 10000 is too small for bars measured in millimetres).
+// At the end the pattern columns of positive quantity are moved to the front in basis order.
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "solver/Mochila.h"
+#include "solver/GeracaoColunasDetalhada.h"
+
+namespace tirvano {
+
+namespace {
+
+constexpr double kTolerancia = 1e-5;
+constexpr double kPenalidade = 10000;           // cost of the artificial column
+constexpr double kCustoReduzidoInicial = 10000;  // starting d of pattern pricing
+constexpr double kTetoRazao = 20000;             // ratios at or above it are not taken first
+constexpr double kSemTeto = std::numeric_limits<double>::infinity();
+
+// The basis inverse: n x n reals, row by row; linha(i)[k] is B^-1[i, k], 1-based.
+class MatrizReal {
+public:
+    void Redimensiona(int n) {
+        n_ = n;
+        dados_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0);
+    }
+    void Zera() { std::fill(dados_.begin(), dados_.end(), 0.0); }
+    double* linha(int i) {
+        assert(i >= 1 && i <= n_);
+        return dados_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_) - 1;
+    }
+    const double* linha(int i) const {
+        assert(i >= 1 && i <= n_);
+        return dados_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_) - 1;
+    }
+    double& operator()(int i, int k) {
+        assert(k >= 1 && k <= n_);
+        return linha(i)[k];
+    }
+
+private:
+    int n_ = 0;
+    std::vector<double> dados_;
+};
+
+std::uint64_t Mistura(std::uint64_t z) {
+    z += 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// The bases met since the last pivot with a step above 1e-5. A basis is the column at each
+// position r = 1..n (its ObjetoPadrao entry and rows 1..n of the matrix). Columns are
+// interned once, so that a basis is n column numbers and its hash is updated in O(1) per
+// pivot; equality is always checked in full, never taken from the hash. A column is kept
+// only while the current basis or a remembered one holds it: when the memory is cleared,
+// the slots of every other column are reused, so the store stays near n columns.
+class MemoriaBases {
+public:
+    void Inicia(const SolucaoCorte& sol, int n) {
+        n_ = n;
+        colunas_.clear();
+        hashColuna_.clear();
+        livres_.clear();
+        usadas_.clear();
+        indiceColunas_.clear();
+        idPosicao_.assign(static_cast<std::size_t>(n) + 1, 0);
+        hashBase_ = 0;
+        for (int r = 1; r <= n; ++r) {
+            idPosicao_[static_cast<std::size_t>(r)] = Interna(sol, r);
+            hashBase_ += HashPosicao(r, idPosicao_[static_cast<std::size_t>(r)]);
+        }
+        Esquece();
+        Lembra();
+    }
+
+    // Called after each pivot at position r with step theta. Returns true when the new
+    // basis is one remembered: the solve is cycling.
+    bool AposPivo(const SolucaoCorte& sol, int r, double theta) {
+        const int id = Interna(sol, r);
+        hashBase_ -= HashPosicao(r, idPosicao_[static_cast<std::size_t>(r)]);
+        idPosicao_[static_cast<std::size_t>(r)] = id;
+        hashBase_ += HashPosicao(r, id);
+        if (theta > kTolerancia) Esquece();
+        const bool repetida = theta <= kTolerancia && Lembrada();
+        Lembra();
+        return repetida;
+    }
+
+private:
+    static std::uint64_t HashPosicao(int r, int id) {
+        return Mistura((static_cast<std::uint64_t>(r) << 32) ^ static_cast<std::uint64_t>(id));
+    }
+
+    std::size_t largura() const { return static_cast<std::size_t>(n_) + 1; }
+    std::int32_t* Coluna(int id) { return colunas_.data() + static_cast<std::size_t>(id) * largura(); }
+
+    int Interna(const SolucaoCorte& sol, int r) {
+        const std::int32_t objeto = sol.ObjetoPadrao[r];
+        const std::int32_t* coluna = sol.MatrizPadroes.coluna(r);
+        std::uint64_t h = Mistura(static_cast<std::uint32_t>(objeto));
+        for (int i = 1; i <= n_; ++i)
+            if (coluna[i] != 0)
+                h = Mistura(h ^ ((static_cast<std::uint64_t>(i) << 32) |
+                                 static_cast<std::uint32_t>(coluna[i])));
+        auto [inicio, fim] = indiceColunas_.equal_range(h);
+        for (auto it = inicio; it != fim; ++it) {
+            const std::int32_t* guardada = Coluna(it->second);
+            if (guardada[0] == objeto && std::equal(coluna + 1, coluna + n_ + 1, guardada + 1))
+                return it->second;
+        }
+        int id;
+        if (!livres_.empty()) {
+            id = livres_.back();
+            livres_.pop_back();
+        } else {
+            id = static_cast<int>(hashColuna_.size());
+            colunas_.resize(colunas_.size() + largura());
+            hashColuna_.push_back(0);
+        }
+        std::int32_t* destino = Coluna(id);
+        destino[0] = objeto;
+        std::copy(coluna + 1, coluna + n_ + 1, destino + 1);
+        hashColuna_[static_cast<std::size_t>(id)] = h;
+        indiceColunas_.emplace(h, id);
+        usadas_.push_back(id);
+        return id;
+    }
+
+    // Forgets every remembered basis and frees the columns the current basis does not hold.
+    void Esquece() {
+        bases_.clear();
+        indiceBases_.clear();
+        naBase_.assign(hashColuna_.size(), 0);
+        for (int r = 1; r <= n_; ++r) naBase_[static_cast<std::size_t>(idPosicao_[static_cast<std::size_t>(r)])] = 1;
+        std::size_t mantidas = 0;
+        for (const int id : usadas_) {
+            if (naBase_[static_cast<std::size_t>(id)]) {
+                usadas_[mantidas++] = id;
+                continue;
+            }
+            auto [inicio, fim] = indiceColunas_.equal_range(hashColuna_[static_cast<std::size_t>(id)]);
+            for (auto it = inicio; it != fim; ++it)
+                if (it->second == id) {
+                    indiceColunas_.erase(it);
+                    break;
+                }
+            livres_.push_back(id);
+        }
+        usadas_.resize(mantidas);
+    }
+
+    bool Lembrada() const {
+        const std::size_t n = static_cast<std::size_t>(n_);
+        auto [inicio, fim] = indiceBases_.equal_range(hashBase_);
+        for (auto it = inicio; it != fim; ++it)
+            if (std::equal(idPosicao_.begin() + 1, idPosicao_.end(),
+                           bases_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(it->second) * n)))
+                return true;
+        return false;
+    }
+
+    void Lembra() {
+        const int indice = static_cast<int>(bases_.size() / static_cast<std::size_t>(n_));
+        bases_.insert(bases_.end(), idPosicao_.begin() + 1, idPosicao_.end());
+        indiceBases_.emplace(hashBase_, indice);
+    }
+
+    int n_ = 0;
+    std::vector<std::int32_t> colunas_;  // n + 1 entries per slot: ObjetoPadrao, rows 1..n
+    std::vector<std::uint64_t> hashColuna_;
+    std::vector<int> livres_;   // free slots
+    std::vector<int> usadas_;   // slots in use
+    std::vector<char> naBase_;
+    std::unordered_multimap<std::uint64_t, int> indiceColunas_;
+    std::vector<int> idPosicao_;
+    std::uint64_t hashBase_ = 0;
+    std::vector<int> bases_;  // n column numbers per remembered basis
+    std::unordered_multimap<std::uint64_t, int> indiceBases_;
+};
+
+// destino[k] += fator x origem[k], k = 1..n: one row of the pivot, the O(n^2) heart of the
+// solve. Separate rows of the inverse never overlap; saying so, and allowing GCC's vector
+// cost model here, lets it use vector instructions, which round each entry exactly as the
+// plain loop does (one product and one sum per entry, never fused).
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic", "fp-contract=off")))
+#endif
+void SomaMultiplo(double* __restrict destino, const double* __restrict origem, double fator,
+                  int n) {
+    for (int k = 1; k <= n; ++k) destino[k] = destino[k] + fator * origem[k];
+}
+
+enum class FimSolucao { Otimo, SemLinhaQueSai };
+
+// Working data of one solve: the kernel's arrays plus the pricing's.
+class Simplex {
+public:
+    Simplex(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda, const Vetor& estoque,
+            const OpcoesGeracao& opcoes)
+        : inst_(inst), sol_(sol), demanda_(demanda), estoque_(estoque), opcoes_(opcoes),
+          m_(inst.m), Nb_(inst.Nb), n_(inst.m + inst.Nb) {
+        InversaBase_.Redimensiona(n_);
+        VetorDual_ = VetorReal(n_);
+        CustoBase_ = VetorReal(n_);
+        ColunaEntrante_ = VetorReal(n_);
+        ColunaAtualizada_ = VetorReal(n_);
+        PrecoItem_ = VetorReal(m_);
+        padrao_ = Vetor(m_);
+        limitePositivos_ = Vetor(m_);
+        naoNulos_.reserve(static_cast<std::size_t>(n_));
+        linhaPivo_.reserve(static_cast<std::size_t>(n_));
+        limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
+        ordemTipos_.reserve(static_cast<std::size_t>(Nb_));
+    }
+
+    FimSolucao Resolve(double penalidade);
+
+    int ObjetoMaior() const { return ObjetoMaior_; }
+    const VetorReal& VetorDual() const { return VetorDual_; }
+    int pivos() const { return pivos_; }
+    int pivosSegundaPrecificacao() const { return pivosSegunda_; }
+    bool ciclou() const { return ciclando_; }
+
+private:
+    void Limpa();
+    void BaseInicial();
+    void SolucaoBasicaInicial();
+    void InversaInicial();
+    void CustosIniciais(double penalidade);
+    void DuaisIniciais(double penalidade);
+
+    int PrecificaFolgas() const;
+    void EntraFolga(int t);
+    void PrecificaPadroes(double& d, int& t);
+    bool SegundaPrecificacao(double& d, int& t);
+    template <typename Inutil>
+    void MelhorTipo(double inicial, Inutil inutil, double& d, int& t);
+    void EntraPadrao(const Vetor& padrao, int t);
+
+    void AtualizaColuna(int t);
+    int TesteRazao(double teto, double& theta) const;
+    int TesteRazaoLexicografico(double& theta) const;
+    bool LexicograficamenteMenor(int i, int b) const;
+    void AtualizaBase(int r, double theta, double d, int t);
+
+    const Instancia& inst_;
+    SolucaoCorte& sol_;
+    const Vetor& demanda_;
+    const Vetor& estoque_;
+    const OpcoesGeracao& opcoes_;
+    const int m_, Nb_, n_;
+
+    MatrizReal InversaBase_;
+    VetorReal VetorDual_, CustoBase_, ColunaEntrante_, ColunaAtualizada_, PrecoItem_;
+    int ObjetoMaior_ = 0;
+    int SituacaoInicial_ = 0;
+
+    Vetor padrao_, limitePositivos_;
+    Vetor melhorPadrao_;
+    std::vector<int> naoNulos_;    // item rows of the entering column with pieces
+    std::vector<int> linhaPivo_;   // columns of the new pivot row that are not zero
+    std::vector<double> limiteInferior_;  // per object type, for the pricing order
+    std::vector<int> ordemTipos_;
+    EspacoMochila mochila_;
+    MemoriaBases memoria_;
+    bool ciclando_ = false;
+    int pivos_ = 0;
+    int pivosSegunda_ = 0;
+};
+
+// Step 1: the n x n part of the record and every working array.
+void Simplex::Limpa() {
+    for (int j = 1; j <= n_; ++j) {
+        std::int32_t* coluna = sol_.MatrizPadroes.coluna(j);
+        std::fill(coluna + 1, coluna + n_ + 1, 0);
+    }
+    InversaBase_.Zera();
+    for (int i = 1; i <= n_; ++i) {
+        sol_.QuantPadrao[i] = 0;
+        VetorDual_[i] = 0;
+        ColunaEntrante_[i] = 0;
+        ColunaAtualizada_[i] = 0;
+        CustoBase_[i] = 0;
+        sol_.ObjetoPadrao[i] = 0;
+    }
+}
+
+// Homogeneous patterns of the longest object type g (the first of equal lengths) and the
+// object slacks.
+void Simplex::BaseInicial() {
+    const Vetor& L = inst_.ComprimentoObjeto;
+    int g = 1;
+    for (int k = 2; k <= Nb_; ++k)
+        if (L[g] < L[k]) g = k;
+    ObjetoMaior_ = g;
+    MatrizInteira& M = sol_.MatrizPadroes;
+    for (int i = 1; i <= m_; ++i) {
+        sol_.ObjetoPadrao[i] = g;
+        // Lengths are >= 1 and L >= 0: integer division is the truncated real quotient.
+        M(i, i) = std::min(L[g] / inst_.TamanhoItem[i], demanda_[i]);
+        if (M(i, i) == 0) M(i, i) = 1;
+    }
+    for (int j = 1; j <= m_; ++j) M(m_ + g, j) = 1;
+    for (int t = 1; t <= Nb_; ++t) {
+        sol_.ObjetoPadrao[m_ + t] = -t;
+        M(m_ + t, m_ + t) = 1;
+    }
+}
+
+// Situation 1 when g's stock covers the homogeneous patterns (its slack takes the rest),
+// situation 2 otherwise (the artificial column takes the shortfall).
+void Simplex::SolucaoBasicaInicial() {
+    const int g = ObjetoMaior_;
+    MatrizInteira& M = sol_.MatrizPadroes;
+    VetorReal& x = sol_.QuantPadrao;
+    for (int i = 1; i <= n_; ++i) x[i] = 0;
+    for (int i = 1; i <= m_; ++i)
+        x[i] = static_cast<double>(demanda_[i]) / static_cast<double>(M(i, i));
+    double S = 0;
+    for (int i = 1; i <= m_; ++i) S += x[i];
+    const double estoqueG = estoque_[g];
+    if (estoqueG >= S) {
+        x[m_ + g] = estoqueG - S;
+        SituacaoInicial_ = 1;
+    } else {
+        M(m_ + g, m_ + g) = -1;
+        x[m_ + g] = S - estoqueG;
+        sol_.ObjetoPadrao[m_ + g] = 0;
+        SituacaoInicial_ = 2;
+    }
+    for (int t = 1; t <= Nb_; ++t)
+        if (t != g) x[m_ + t] = estoque_[t];
+}
+
+void Simplex::InversaInicial() {
+    const int g = ObjetoMaior_;
+    const MatrizInteira& M = sol_.MatrizPadroes;
+    InversaBase_.Zera();
+    for (int i = 1; i <= m_; ++i) InversaBase_(i, i) = 1.0 / M(i, i);
+    for (int i = m_ + 1; i <= n_; ++i) InversaBase_(i, i) = 1;
+    if (SituacaoInicial_ == 1) {
+        for (int j = 1; j <= m_; ++j) InversaBase_(m_ + g, j) = -1.0 / M(j, j);
+    } else {
+        InversaBase_(m_ + g, m_ + g) = -1;
+        for (int j = 1; j <= m_; ++j) InversaBase_(m_ + g, j) = 1.0 / M(j, j);
+    }
+}
+
+// The loss of each homogeneous pattern (negative for a piece longer than the object).
+void Simplex::CustosIniciais(double penalidade) {
+    const MatrizInteira& M = sol_.MatrizPadroes;
+    for (int i = 1; i <= m_; ++i)
+        CustoBase_[i] = inst_.ComprimentoObjeto[sol_.ObjetoPadrao[i]] - M(i, i) * inst_.TamanhoItem[i];
+    for (int t = 1; t <= Nb_; ++t) CustoBase_[m_ + t] = 0;
+    if (SituacaoInicial_ == 2) CustoBase_[m_ + ObjetoMaior_] = penalidade;
+}
+
+// pi = c_B B^-1 in closed form.
+void Simplex::DuaisIniciais(double penalidade) {
+    const MatrizInteira& M = sol_.MatrizPadroes;
+    for (int i = 1; i <= n_; ++i) VetorDual_[i] = 0;
+    if (SituacaoInicial_ == 1) {
+        for (int i = 1; i <= m_; ++i) VetorDual_[i] = CustoBase_[i] / M(i, i);
+    } else {
+        for (int i = 1; i <= m_; ++i) VetorDual_[i] = (CustoBase_[i] + penalidade) / M(i, i);
+        VetorDual_[m_ + ObjetoMaior_] = -penalidade;
+    }
+}
+
+// The object row with the largest dual above 1e-5 (the lowest t among equals), or 0.
+int Simplex::PrecificaFolgas() const {
+    int escolhida = 0;
+    for (int t = 1; t <= Nb_; ++t) {
+        const double pi = VetorDual_[m_ + t];
+        if (pi > kTolerancia && (escolhida == 0 || pi > VetorDual_[m_ + escolhida])) escolhida = t;
+    }
+    return escolhida;
+}
+
+void Simplex::EntraFolga(int t) {
+    std::fill(ColunaEntrante_.base1() + 1, ColunaEntrante_.base1() + n_ + 1, 0.0);
+    ColunaEntrante_[m_ + t] = 1;
+    naoNulos_.clear();
+}
+
+void Simplex::EntraPadrao(const Vetor& padrao, int t) {
+    double* c = ColunaEntrante_.base1();
+    naoNulos_.clear();
+    for (int i = 1; i <= m_; ++i) {
+        c[i] = padrao[i];
+        if (padrao[i] != 0) naoNulos_.push_back(i);
+    }
+    std::fill(c + m_ + 1, c + n_ + 1, 0.0);
+    c[m_ + t] = 1;
+}
+
+// One knapsack per object type with prices l(i) + pi(i) and bounds = demand; the most
+// negative reduced cost L(k) - F - pi(m+k), strictly below the starting 10000, wins (the
+// lowest k among equals). Every type shares one sort of the items.
+void Simplex::PrecificaPadroes(double& d, int& t) {
+    for (int i = 1; i <= m_; ++i) PrecoItem_[i] = inst_.TamanhoItem[i] + VetorDual_[i];
+    OrdenaPorRazao(inst_, PrecoItem_, mochila_);
+    FixaLimites(demanda_, mochila_);
+    // Only a reduced cost of -1e-5 or less is ever used (anything above sends the solve to
+    // the second pricing), so types that cannot reach it need no knapsack.
+    MelhorTipo(kCustoReduzidoInicial, [](double limite) { return limite > -kTolerancia; }, d, t);
+    if (t != 0) EntraPadrao(melhorPadrao_, t);
+}
+
+// The most negative reduced cost over the object types, the lowest k among equals, as if
+// every type were priced in order with `d` starting at `inicial` and replaced only when
+// strictly smaller. Types are priced in the order of a lower bound on their reduced cost,
+// (L(k) - bound of the knapsack) - pi(m+k), which is never above the true one; a type is
+// skipped when that bound shows it cannot win, or cannot be of use (`inutil`). Leaves the
+// winner's pattern in melhorPadrao_; t = 0 when no type was taken.
+template <typename Inutil>
+void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
+    ordemTipos_.clear();
+    for (int k = 1; k <= Nb_; ++k) {
+        const double limitante = LimitanteMochila(mochila_, inst_.ComprimentoObjeto[k]);
+        limiteInferior_[static_cast<std::size_t>(k)] =
+            inst_.ComprimentoObjeto[k] - limitante - VetorDual_[m_ + k];
+        ordemTipos_.push_back(k);
+    }
+    const double* inferior = limiteInferior_.data();
+    std::sort(ordemTipos_.begin(), ordemTipos_.end(), [inferior](int a, int b) {
+        return inferior[a] < inferior[b] || (inferior[a] == inferior[b] && a < b);
+    });
+    d = inicial;
+    t = 0;
+    for (const int k : ordemTipos_) {
+        const double inferiorK = inferior[k];
+        // Sorted by (bound, k): once one type is out, every later one is too.
+        if (inutil(inferiorK) || inferiorK > d || (inferiorK == d && k > t)) break;
+        const double F = MochilaOrdenada(inst_, k, padrao_, mochila_);
+        const double G = inst_.ComprimentoObjeto[k] - F - VetorDual_[m_ + k];
+        if (G < d || (G == d && k < t)) {
+            d = G;
+            t = k;
+            melhorPadrao_ = padrao_;
+        }
+    }
+}
+
+// The check before declaring optimality: the same pricing with the bound of every item of
+// non-positive price set to 0, the smallest reduced cost winning (a later type only when
+// strictly smaller). Returns true (and the entering pattern) when that cost is below -1e-5.
+// When every item with demand already has a positive price the bounds are those of the
+// first pricing and so is every result: nothing is solved again.
+bool Simplex::SegundaPrecificacao(double& d, int& t) {
+    bool mudou = false;
+    for (int i = 1; i <= m_; ++i) {
+        const bool positivo = PrecoItem_[i] > 0;
+        limitePositivos_[i] = positivo ? demanda_[i] : 0;
+        if (!positivo && demanda_[i] != 0) mudou = true;
+    }
+    if (!mudou) return false;
+    FixaLimites(limitePositivos_, mochila_);
+    double menor = 0;
+    int tipo = 0;
+    MelhorTipo(std::numeric_limits<double>::infinity(),
+               [](double limite) { return limite >= -kTolerancia; }, menor, tipo);
+    if (tipo == 0 || !(menor < -kTolerancia)) return false;
+    d = menor;
+    t = tipo;
+    EntraPadrao(melhorPadrao_, t);
+    return true;
+}
+
+// y = -B^-1 (entering column): minus the sum over the item rows with pieces, then minus
+// the object row's column of B^-1. Terms with no pieces add nothing and are skipped.
+void Simplex::AtualizaColuna(int t) {
+    const double* c = ColunaEntrante_.base1();
+    double* y = ColunaAtualizada_.base1();
+    const int colunaObjeto = m_ + t;
+    for (int i = 1; i <= n_; ++i) {
+        const double* linha = InversaBase_.linha(i);
+        double soma = 0;
+        for (const int j : naoNulos_) soma += linha[j] * c[j];
+        y[i] = -soma - linha[colunaObjeto];
+    }
+}
+
+// The first row within 1e-5 of the smallest ratio -x(i)/y(i) over the rows with
+// y(i) < -1e-5, among ratios below teto - 1e-5. Returns 0 when no row qualifies.
+int Simplex::TesteRazao(double teto, double& theta) const {
+    const double* x = sol_.QuantPadrao.base1();
+    const double* y = ColunaAtualizada_.base1();
+    theta = teto;
+    int r = 0;
+    for (int i = 1; i <= n_; ++i) {
+        if (y[i] < -kTolerancia) {
+            const double rho = -x[i] / y[i];
+            if (rho < theta - kTolerancia) {
+                theta = rho;
+                r = i;
+            }
+        }
+    }
+    return r;
+}
+
+// Row i before row b in the lexicographic order of (B^-1[i, 1..n] / -y(i)).
+bool Simplex::LexicograficamenteMenor(int i, int b) const {
+    const double* y = ColunaAtualizada_.base1();
+    const double* li = InversaBase_.linha(i);
+    const double* lb = InversaBase_.linha(b);
+    const double yi = -y[i];
+    const double yb = -y[b];
+    for (int k = 1; k <= n_; ++k) {
+        const double vi = li[k] / yi;
+        const double vb = lb[k] / yb;
+        if (vi < vb) return true;
+        if (vb < vi) return false;
+    }
+    return false;
+}
+
+// Once the solve cycles: among the rows within 1e-5 of the smallest ratio (no cap), the
+// lexicographically smallest row of B^-1 / -y(i), the first on full equality.
+int Simplex::TesteRazaoLexicografico(double& theta) const {
+    const double* x = sol_.QuantPadrao.base1();
+    const double* y = ColunaAtualizada_.base1();
+    bool algum = false;
+    double menor = 0;
+    for (int i = 1; i <= n_; ++i) {
+        if (y[i] < -kTolerancia) {
+            const double rho = -x[i] / y[i];
+            if (!algum || rho < menor) menor = rho;
+            algum = true;
+        }
+    }
+    if (!algum) return 0;
+    int r = 0;
+    for (int i = 1; i <= n_; ++i) {
+        if (y[i] < -kTolerancia) {
+            const double rho = -x[i] / y[i];
+            if (rho <= menor + kTolerancia && (r == 0 || LexicograficamenteMenor(i, r))) r = i;
+        }
+    }
+    theta = -x[r] / y[r];
+    return r;
+}
+
+// The entering column takes position r. Row r of B^-1 is divided by -y(r); every other row
+// i gains y(i) times it (rows with y(i) = 0 and entries with a zero in the pivot row do not
+// change); x and pi follow. O(n^2).
+void Simplex::AtualizaBase(int r, double theta, double d, int t) {
+    std::int32_t* coluna = sol_.MatrizPadroes.coluna(r);
+    const double* c = ColunaEntrante_.base1();
+    for (int i = 1; i <= n_; ++i) coluna[i] = static_cast<std::int32_t>(std::trunc(c[i]));
+    sol_.ObjetoPadrao[r] = t;
+
+    const double* y = ColunaAtualizada_.base1();
+    double* pivo = InversaBase_.linha(r);
+    const double yr = y[r];
+    linhaPivo_.clear();
+    for (int k = 1; k <= n_; ++k) {
+        pivo[k] = -pivo[k] / yr;
+        if (pivo[k] != 0) linhaPivo_.push_back(k);
+    }
+    double* x = sol_.QuantPadrao.base1();
+    x[r] = theta;
+    const bool esparsa = linhaPivo_.size() * 2 < static_cast<std::size_t>(n_);
+    for (int i = 1; i <= n_; ++i) {
+        const double yi = y[i];
+        if (i == r || yi == 0) continue;
+        double* linha = InversaBase_.linha(i);
+        if (esparsa) {
+            for (const int k : linhaPivo_) linha[k] = linha[k] + yi * pivo[k];
+        } else {
+            SomaMultiplo(linha, pivo, yi, n_);
+        }
+        x[i] = x[i] + theta * yi;
+    }
+    double* pi = VetorDual_.base1();
+    for (const int k : linhaPivo_) pi[k] = pi[k] + d * pivo[k];
+}
+
+FimSolucao Simplex::Resolve(double penalidade) {
+    Limpa();
+    BaseInicial();
+    SolucaoBasicaInicial();
+    InversaInicial();
+    CustosIniciais(penalidade);
+    DuaisIniciais(penalidade);
+    memoria_.Inicia(sol_, n_);
+    ciclando_ = false;
+    pivos_ = 0;
+    pivosSegunda_ = 0;
+
+    for (;;) {
+        double d = 0;
+        int t = PrecificaFolgas();
+        const bool folga = t != 0;
+        if (folga) {
+            d = -VetorDual_[m_ + t];
+            EntraFolga(t);
+        } else {
+            PrecificaPadroes(d, t);
+            if (d > -kTolerancia) {
+                if (!opcoes_.segundaPrecificacao || !SegundaPrecificacao(d, t)) break;
+                ++pivosSegunda_;
+            }
+        }
+
+        AtualizaColuna(t);
+        double theta = 0;
+        int r;
+        if (ciclando_) {
+            r = TesteRazaoLexicografico(theta);
+        } else {
+            r = TesteRazao(kTetoRazao, theta);
+            if (r == 0) r = TesteRazao(kSemTeto, theta);
+        }
+        if (r == 0) return FimSolucao::SemLinhaQueSai;
+
+        AtualizaBase(r, theta, d, t);
+        if (folga) sol_.ObjetoPadrao[r] = -t;
+        ++pivos_;
+        if (!ciclando_) ciclando_ = memoria_.AposPivo(sol_, r, theta);
+    }
+    return FimSolucao::Otimo;
+}
+
+// Whether some item with demand is longer than every object type: no pattern can cut it.
+bool ItemNaoCabeEmNenhumObjeto(const Instancia& inst, const Vetor& demanda) {
+    int maior = inst.ComprimentoObjeto[1];
+    for (int k = 2; k <= inst.Nb; ++k) maior = std::max(maior, inst.ComprimentoObjeto[k]);
+    for (int i = 1; i <= inst.m; ++i)
+        if (demanda[i] > 0 && inst.TamanhoItem[i] > maior) return true;
+    return false;
+}
+
+bool ArtificialNaBase(const SolucaoCorte& sol, int posicao) {
+    return sol.ObjetoPadrao[posicao] == 0 && sol.QuantPadrao[posicao] > kTolerancia;
+}
+
+// Moves the pattern columns of positive quantity to the front, keeping their order.
+void Compacta(const Instancia& inst, SolucaoCorte& sol, int n) {
+    for (int i = 1; i <= n; ++i) {
+        if (sol.ObjetoPadrao[i] > 0 && !(sol.QuantPadrao[i] < kTolerancia)) continue;
+        for (int j = i + 1; j <= n; ++j) {
+            if (sol.ObjetoPadrao[j] > 0 && sol.QuantPadrao[j] >= kTolerancia) {
+                TrocaColunas(inst, i, j, sol);
+                break;
+            }
+        }
+    }
+}
+
+int ContaPadroes(const SolucaoCorte& sol, int n) {
+    int K = 0;
+    while (K < n && sol.ObjetoPadrao[K + 1] > 0 && sol.QuantPadrao[K + 1] > kTolerancia) ++K;
+    return K;
+}
+
+}  // namespace
+
+void GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
+                             const Vetor& estoque, const OpcoesGeracao& opcoes,
+                             DiagnosticoGeracao* diagnostico) {
+    assert(inst.m >= 1 && inst.Nb >= 1);
+    const int n = inst.m + inst.Nb;
+    sol.garanteLinhas(n);
+    sol.garanteColunas(n);
+
+    if (ItemNaoCabeEmNenhumObjeto(inst, demanda)) {
+        sol.ValorObjetivo = -1;
+        return;
+    }
+
+    Simplex simplex(inst, sol, demanda, estoque, opcoes);
+    double penalidade = kPenalidade;
+    FimSolucao fim = simplex.Resolve(penalidade);
+    bool aumentada = false;
+    if (fim == FimSolucao::Otimo && ArtificialNaBase(sol, inst.m + simplex.ObjetoMaior())) {
+        int maior = inst.ComprimentoObjeto[1];
+        for (int k = 2; k <= inst.Nb; ++k) maior = std::max(maior, inst.ComprimentoObjeto[k]);
+        const double escalada = 100.0 * maior;
+        if (escalada > kPenalidade) {
+            penalidade = escalada;
+            aumentada = true;
+            fim = simplex.Resolve(penalidade);
+        }
+    }
+    if (diagnostico != nullptr) {
+        diagnostico->duais = simplex.VetorDual();
+        diagnostico->pivos = simplex.pivos();
+        diagnostico->pivosSegundaPrecificacao = simplex.pivosSegundaPrecificacao();
+        diagnostico->ciclou = simplex.ciclou();
+        diagnostico->penalidadeAumentada = aumentada;
+        diagnostico->penalidade = penalidade;
+    }
+    if (fim == FimSolucao::SemLinhaQueSai || ArtificialNaBase(sol, inst.m + simplex.ObjetoMaior())) {
+        sol.ValorObjetivo = -1;
+        return;
+    }
+
+    Compacta(inst, sol, n);
+    const int K = ContaPadroes(sol, n);
+    sol.NumPadroes = K;
+    double valor = 0;
+    for (int j = 1; j <= K; ++j) valor += sol.QuantPadrao[j];
+    sol.ValorObjetivo = valor;
+}
+
+void GeracaoColunas(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
+                    const Vetor& estoque) {
+    GeracaoColunasDetalhada(inst, sol, demanda, estoque, OpcoesGeracao{}, nullptr);
+}
+
+void TrocaColunas(const Instancia& inst, int a, int b, SolucaoCorte& sol) {
+    if (a == b) return;
+    const int n = inst.m + inst.Nb;
+    std::int32_t* ca = sol.MatrizPadroes.coluna(a);
+    std::int32_t* cb = sol.MatrizPadroes.coluna(b);
+    assert(n <= sol.MatrizPadroes.linhas());
+    std::swap_ranges(ca + 1, ca + n + 1, cb + 1);
+    std::swap(sol.ObjetoPadrao[a], sol.ObjetoPadrao[b]);
+    std::swap(sol.QuantPadrao[a], sol.QuantPadrao[b]);
+}
+
+}  // namespace tirvano

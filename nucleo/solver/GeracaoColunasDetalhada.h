@@ -1,0 +1,30 @@
+#pragma once
+// Inside view of the column generation, for tests and diagnostics: the final dual values
+// and what happened during the solve, and a switch to leave out the second pricing.
+
+#include "modelo/SolucaoCorte.h"
+#include "modelo/Instancia.h"
+#include "modelo/Vetor.h"
+
+namespace tirvano {
+
+struct OpcoesGeracao {
+    // Before declaring optimality, price once more with only the items of positive price
+    // (the knapsack can miss the best pattern when some prices are not positive).
+    bool segundaPrecificacao = true;
+};
+
+struct DiagnosticoGeracao {
+    VetorReal duais;            // rows 1..m + Nb of the last basis
+    int pivos = 0;              // pivots of the last solve
+    int pivosSegundaPrecificacao = 0;  // of which entered through the second pricing
+    bool ciclou = false;        // the last solve met a basis again and went lexicographic
+    bool penalidadeAumentada = false;  // solved a second time with a larger penalty
+    double penalidade = 0;      // the artificial column's cost in the last solve
+};
+
+void GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
+                             const Vetor& estoque, const OpcoesGeracao& opcoes,
+                             DiagnosticoGeracao* diagnostico);
+
+}  // namespace tirvano

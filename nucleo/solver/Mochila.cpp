@@ -1,0 +1,465 @@
+#include "solver/Mochila.h"
+
+// Bounded knapsack for one object type of length L:
+//
+//   max  sum_i p(i) a(i)   s.t.  sum_i l(i) a(i) <= L,  0 <= a(i) <= u(i) integer,
+//
+// solved by the depth-first lexicographic enumeration of Gilmore and Gomory. Items are
+// ordered by non-increasing ratio p/l (ties keep the input order). The first pattern is the
+// greedy fill; then, repeatedly, the last nonzero count a(r) is lowered by one and the
+// positions after r are refilled greedily, unless the bound
+//
+//   sum_{i<r} a(i) p(i) + (a(r) - 1) p(r) + p(r+1)/l(r+1) x residual
+//
+// (the ratio of the next position only) does not beat the best value, in which case a(r)
+// is zeroed and the previous nonzero count is tried. A pattern replaces the best one only
+// when its value is strictly larger. With positive prices the bound is the linear
+// relaxation and the result is optimal; with non-positive prices it may fall short.
+//
+// Cost: the enumeration has no node limit and is exponential in m in the worst case. The
+// result is the first pattern of strictly largest value in enumeration order, so any work
+// that cannot change it may be left out, and here it is:
+// - the pattern is held as a stack of its nonzero counts, each with the value and length of
+//   the prefix ending there; prefix values are summed position by position in sorted order,
+//   so they equal bit for bit the sums over all positions (a zero count adds nothing; only a
+//   price that is infinite or NaN breaks this, and then the plain enumeration runs);
+// - a refill visits only items with a positive bound that fit the residual, jumping over
+//   runs of longer items, and stops when nothing more fits;
+// - besides the bound above, which is kept exactly (it decides which patterns are met), a
+//   subtree is also skipped when the relaxation with the real bounds u(i), plus a margin for
+//   rounding, shows that nothing in it beats the best value: the enumeration would only
+//   have walked through it. With small bounds this removes most of the nodes.
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+namespace tirvano {
+
+namespace {
+
+void GaranteTamanho(EspacoMochila& e, int m) {
+    const auto t = static_cast<std::size_t>(m) + 2;
+    if (e.itemDaPosicao.size() >= t) return;
+    e.itemDaPosicao.resize(t);
+    e.razao.resize(t);
+    e.preco.resize(t);
+    e.tamanho.resize(t);
+    e.limite.resize(t);
+    e.ativas.resize(t);
+    e.tamanhoAtiva.resize(t);
+    e.limiteAtiva.resize(t);
+    e.precoAtiva.resize(t);
+    e.menorTamanhoDesde.resize(t);
+    e.proximoMaisCurto.resize(t);
+    e.pilhaAtiva.resize(t);
+    e.pilhaQuant.resize(t);
+    e.pilhaComprimento.resize(t);
+    e.pilhaValor.resize(t);
+    e.melhorAtiva.resize(t);
+    e.melhorQuant.resize(t);
+    e.atual.resize(t);
+    e.auxiliar.resize(t);
+    e.chaves.resize(t);
+    e.chavesAuxiliar.resize(t);
+    e.comprimentoAcumulado.resize(t);
+    e.valorAcumulado.resize(t);
+}
+
+// Stable sort by non-increasing ratio: the order of an insertion sort that moves an entry
+// past its predecessors only while their ratio is strictly smaller. Bottom-up merge sort
+// between two buffers, so that m = 300 costs m log m instead of m^2 per call. Returns the
+// buffer that holds the result.
+EspacoMochila::Chave* OrdenaEstavel(EspacoMochila::Chave* v, EspacoMochila::Chave* aux, int m) {
+    for (int largura = 1; largura < m; largura *= 2) {
+        for (int inicio = 0; inicio < m; inicio += 2 * largura) {
+            const int meio = std::min(inicio + largura, m);
+            const int fim = std::min(inicio + 2 * largura, m);
+            int a = inicio, b = meio, saida = inicio;
+            while (a < meio && b < fim) {
+                // The right entry goes first only when its ratio is strictly larger.
+                if (v[b].razao > v[a].razao)
+                    aux[saida++] = v[b++];
+                else
+                    aux[saida++] = v[a++];
+            }
+            while (a < meio) aux[saida++] = v[a++];
+            while (b < fim) aux[saida++] = v[b++];
+        }
+        std::swap(v, aux);
+    }
+    return v;
+}
+
+// The insertion sort as the enumeration defines it: each entry moves up past the entries
+// whose ratio is strictly smaller (ties keep the input order). Used only when a ratio is
+// NaN, where no other sort is guaranteed to give the same order.
+void InsercaoDoEnunciado(EspacoMochila::Chave* v, int m) {
+    for (int j = 1; j < m; ++j) {
+        const EspacoMochila::Chave x = v[j];
+        int i = j - 1;
+        while (i >= 0 && v[i].razao < x.razao) {
+            v[i + 1] = v[i];
+            --i;
+        }
+        v[i + 1] = x;
+    }
+}
+
+}  // namespace
+
+void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& e) {
+    const int m = inst.m;
+    GaranteTamanho(e, m);
+    e.m = m;
+    e.maiorObjeto = 0;
+    for (int k = 1; k <= inst.Nb; ++k)
+        e.maiorObjeto = std::max<std::int64_t>(e.maiorObjeto, inst.ComprimentoObjeto[k]);
+    EspacoMochila::Chave* chaves = e.chaves.data();
+    bool temNaN = false;
+    e.precoNaoFinito = false;
+    for (int i = 1; i <= m; ++i) {
+        assert(inst.TamanhoItem[i] >= 1);
+        chaves[i - 1] = {preco[i] / inst.TamanhoItem[i], i};
+        temNaN |= std::isnan(chaves[i - 1].razao);
+        e.precoNaoFinito |= !std::isfinite(preco[i]);
+    }
+    if (temNaN)
+        InsercaoDoEnunciado(chaves, m);
+    else
+        chaves = OrdenaEstavel(chaves, e.chavesAuxiliar.data(), m);
+    for (int pos = 1; pos <= m; ++pos) {
+        const auto p = static_cast<std::size_t>(pos);
+        const int item = chaves[pos - 1].item;
+        e.itemDaPosicao[p] = item;
+        e.razao[p] = chaves[pos - 1].razao;
+        e.preco[p] = preco[item];
+        e.tamanho[p] = inst.TamanhoItem[item];
+    }
+}
+
+namespace {
+
+// Cumulative length and value of the leading entries of positive price (they come first:
+// the order is by ratio and every length is positive).
+void PreparaLimitante(EspacoMochila& e, int numAtivas) {
+    e.limitanteUtil = true;
+    e.maiorRazaoAbsoluta = 0;
+    e.numPositivas = 0;
+    e.comprimentoAcumulado[0] = 0;
+    e.valorAcumulado[0] = 0;
+    for (int j = 0; j < numAtivas; ++j) {
+        const auto uj = static_cast<std::size_t>(j);
+        const double razao = e.precoAtiva[uj] / static_cast<double>(e.tamanhoAtiva[uj]);
+        if (!std::isfinite(razao)) e.limitanteUtil = false;
+        e.maiorRazaoAbsoluta = std::max(e.maiorRazaoAbsoluta, std::fabs(razao));
+        if (e.precoAtiva[uj] > 0) {
+            if (e.numPositivas != j || razao < 1e-100) e.limitanteUtil = false;
+            const std::int64_t u = std::min(e.limiteAtiva[uj], e.maiorObjeto / e.tamanhoAtiva[uj]);
+            e.comprimentoAcumulado[uj + 1] = e.comprimentoAcumulado[uj] + u * e.tamanhoAtiva[uj];
+            e.valorAcumulado[uj + 1] = e.valorAcumulado[uj] + static_cast<double>(u) * e.precoAtiva[uj];
+            e.numPositivas = j + 1;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Rounding margin of a relaxation bound. The enumeration's value is a sum of at most m + 1
+// rounded terms whose absolute values add up to at most L x max|p/l|, so its rounding error
+// is below (m + 1) x 2^-53 of that; the relaxation's sums (differences of cumulative sums
+// of at most m terms) and a near-tie in the ratio order err by as little relative to the
+// cumulative total. 1e-10 of the two amounts covers all of them many times over.
+double MargemArredondamento(const EspacoMochila& e, std::int64_t L) {
+    return 1e-10 * (static_cast<double>(L) * e.maiorRazaoAbsoluta +
+                    e.valorAcumulado[static_cast<std::size_t>(e.numPositivas)]);
+}
+
+// The linear relaxation over the positive entries first..numPositivas-1 with capacity C:
+// whole entries in order while they fit, then a fraction of the next.
+double RelaxacaoDesde(const EspacoMochila& e, int primeira, std::int64_t C) {
+    const std::int64_t* acumulado = e.comprimentoAcumulado.data();
+    const double* valor = e.valorAcumulado.data();
+    const std::int64_t base = acumulado[primeira];
+    // Entries primeira..q-1 fit whole: the largest q with acumulado[q] - base <= C.
+    const int q = static_cast<int>(std::upper_bound(acumulado + primeira,
+                                                    acumulado + e.numPositivas + 1, base + C) -
+                                   acumulado) - 1;
+    double relaxacao = valor[q] - valor[primeira];
+    if (q < e.numPositivas) {
+        const auto uq = static_cast<std::size_t>(q);
+        relaxacao += e.precoAtiva[uq] / static_cast<double>(e.tamanhoAtiva[uq]) *
+                     static_cast<double>(C - (acumulado[q] - base));
+    }
+    return relaxacao;
+}
+
+}  // namespace
+
+double LimitanteMochila(const EspacoMochila& e, std::int64_t L) {
+    if (!e.limitanteUtil) return std::numeric_limits<double>::infinity();
+    return RelaxacaoDesde(e, 0, L) + MargemArredondamento(e, L);
+}
+
+void FixaLimites(const Vetor& limite, EspacoMochila& e) {
+    const int m = e.m;
+    int numAtivas = 0;
+    for (int pos = 1; pos <= m; ++pos) {
+        const std::int64_t u = limite[e.itemDaPosicao[static_cast<std::size_t>(pos)]];
+        assert(u >= 0);
+        e.limite[static_cast<std::size_t>(pos)] = u;
+        if (u > 0) {
+            const auto j = static_cast<std::size_t>(numAtivas++);
+            e.ativas[j] = pos;
+            e.tamanhoAtiva[j] = e.tamanho[static_cast<std::size_t>(pos)];
+            e.limiteAtiva[j] = u;
+            e.precoAtiva[j] = e.preco[static_cast<std::size_t>(pos)];
+        }
+    }
+    const auto fim = static_cast<std::size_t>(numAtivas);
+    e.ativas[fim] = 0;  // end mark
+    e.menorTamanhoDesde[fim] = std::numeric_limits<std::int64_t>::max();
+    for (int j = numAtivas - 1; j >= 0; --j) {
+        const auto uj = static_cast<std::size_t>(j);
+        e.menorTamanhoDesde[uj] = std::min(e.tamanhoAtiva[uj], e.menorTamanhoDesde[uj + 1]);
+    }
+    PreparaLimitante(e, numAtivas);
+    // Next strictly shorter entry, by a stack of entries of increasing length.
+    int* pilha = e.auxiliar.data();
+    int topo = 0;
+    for (int j = numAtivas - 1; j >= 0; --j) {
+        const std::int64_t tj = e.tamanhoAtiva[static_cast<std::size_t>(j)];
+        while (topo > 0 && e.tamanhoAtiva[static_cast<std::size_t>(pilha[topo - 1])] >= tj) --topo;
+        e.proximoMaisCurto[static_cast<std::size_t>(j)] = topo > 0 ? pilha[topo - 1] : numAtivas;
+        pilha[topo++] = j;
+    }
+}
+
+namespace {
+
+// The enumeration over the prepared order, with raw pointers for the hot loop.
+class Enumeracao {
+public:
+    Enumeracao(EspacoMochila& e, std::int64_t L)
+        : m_(e.m), L_(L), razao_(e.razao.data()),
+          tamanhoAtiva_(e.tamanhoAtiva.data()), limiteAtiva_(e.limiteAtiva.data()),
+          precoAtiva_(e.precoAtiva.data()), ativas_(e.ativas.data()),
+          menorDesde_(e.menorTamanhoDesde.data()), maisCurto_(e.proximoMaisCurto.data()),
+          pAtiva_(e.pilhaAtiva.data()),
+          pQuant_(e.pilhaQuant.data()), pComp_(e.pilhaComprimento.data()),
+          pValor_(e.pilhaValor.data()), mAtiva_(e.melhorAtiva.data()),
+          mQuant_(e.melhorQuant.data()), espaco_(e), comRelaxacao_(e.limitanteUtil),
+          margem_(e.limitanteUtil ? MargemArredondamento(e, L) : 0) {}
+
+    double Executa() {
+        Preenche(0, L_);  // SolucaoGulosa
+        for (;;) {
+            AvaliaSolucao();
+            if (!Retrocede()) break;
+        }
+        return melhorValor_;
+    }
+
+    int numMelhor() const { return numMelhor_; }
+
+private:
+    // Greedy fill of the active positions from index j of the list on, with the given
+    // residual: a(pos) = min(u, trunc(residual / l)), residual -= l a(pos). Only entries
+    // that fit are visited: one that does not is skipped with all the entries up to the
+    // next shorter one.
+    void Preenche(int j, std::int64_t residuo) {
+        while (residuo >= menorDesde_[j]) {  // something after j still fits
+            while (tamanhoAtiva_[j] > residuo) j = maisCurto_[j];
+            const std::int64_t tamanho = tamanhoAtiva_[j];
+            const std::int64_t c = std::min(limiteAtiva_[j], residuo / tamanho);
+            const double valorAntes = topo_ > 0 ? pValor_[topo_] : 0.0;
+            const std::int64_t compAntes = topo_ > 0 ? pComp_[topo_] : 0;
+            ++topo_;
+            pAtiva_[topo_] = j;
+            pQuant_[topo_] = c;
+            pValor_[topo_] = valorAntes + static_cast<double>(c) * precoAtiva_[j];
+            pComp_[topo_] = compAntes + tamanho * c;
+            residuo -= tamanho * c;
+            ++j;
+        }
+    }
+
+    // v = sum of a(i) p(i) over the positions in order; strictly better replaces the best.
+    void AvaliaSolucao() {
+        const double v = topo_ > 0 ? pValor_[topo_] : 0.0;
+        if (v > melhorValor_) {
+            melhorValor_ = v;
+            numMelhor_ = topo_;
+            std::copy(pAtiva_ + 1, pAtiva_ + topo_ + 1, mAtiva_ + 1);
+            std::copy(pQuant_ + 1, pQuant_ + topo_ + 1, mQuant_ + 1);
+        }
+    }
+
+    // UltimoNaoNulo, CalculaLimitante and Retrocede: lowers the last nonzero count whose
+    // bound beats the best value (zeroing the others on the way) and refills after it.
+    // Returns false when the pattern became empty: the search is over.
+    bool Retrocede() {
+        while (topo_ > 0) {
+            const int j = pAtiva_[topo_];
+            const int r = ativas_[j];
+            const std::int64_t a = pQuant_[topo_];
+            const double valorAntes = topo_ > 1 ? pValor_[topo_ - 1] : 0.0;
+            const std::int64_t compAntes = topo_ > 1 ? pComp_[topo_ - 1] : 0;
+            const double preco = precoAtiva_[j];
+            const std::int64_t tamanho = tamanhoAtiva_[j];
+            // CalculaLimitante
+            double limitante = valorAntes + static_cast<double>(a - 1) * preco;
+            const std::int64_t residuo = L_ - compAntes - tamanho * (a - 1);
+            if (r < m_) limitante = limitante + razao_[r + 1] * static_cast<double>(residuo);
+            if (limitante > melhorValor_ && !SemMelhoraAbaixo(j, a, valorAntes, residuo)) {
+                if (a - 1 == 0) {
+                    --topo_;
+                } else {
+                    pQuant_[topo_] = a - 1;
+                    pValor_[topo_] = valorAntes + static_cast<double>(a - 1) * preco;
+                    pComp_[topo_] = compAntes + tamanho * (a - 1);
+                }
+                Preenche(j + 1, residuo);
+                return true;
+            }
+            --topo_;  // a(r) := 0, no evaluation in between
+        }
+        return false;
+    }
+
+    // Whether the subtree below the current pattern with a(r) lowered to at most a - 1 holds
+    // nothing better than the best value: every pattern there is worth at most the prefix,
+    // plus a - 1 units of r when its price is positive, plus the relaxation of the positive
+    // entries after r in the residual. Pruning such a subtree changes nothing, since the
+    // enumeration would meet no strictly better pattern in it.
+    bool SemMelhoraAbaixo(int j, std::int64_t a, double valorAntes, std::int64_t residuo) const {
+        if (!comRelaxacao_) return false;
+        double resto = 0;
+        if (precoAtiva_[j] > 0) {
+            resto = static_cast<double>(a - 1) * precoAtiva_[j];
+            if (j + 1 <= espaco_.numPositivas) resto += RelaxacaoDesde(espaco_, j + 1, residuo);
+        }
+        return valorAntes + resto + margem_ <= melhorValor_;
+    }
+
+    const int m_;
+    const std::int64_t L_;
+    const double* razao_;
+    const std::int64_t* tamanhoAtiva_;
+    const std::int64_t* limiteAtiva_;
+    const double* precoAtiva_;
+    const int* ativas_;
+    const std::int64_t* menorDesde_;
+    const int* maisCurto_;
+    int* pAtiva_;
+    std::int64_t* pQuant_;
+    std::int64_t* pComp_;
+    double* pValor_;
+    int* mAtiva_;
+    std::int64_t* mQuant_;
+    const EspacoMochila& espaco_;
+    const bool comRelaxacao_;
+    const double margem_;
+    int topo_ = 0;
+    double melhorValor_ = 0;
+    int numMelhor_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+// The enumeration position by position, every sum over every position. Only for prices
+// that are infinite or NaN: there a zero count times the price is NaN, so the shortcuts of
+// the fast search (which leave zero counts out) would not give the same result.
+double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
+    const int m = e.m;
+    std::int64_t* a = e.atual.data();
+    std::int64_t* melhor = e.melhorQuant.data();
+    const double* p = e.preco.data();
+    const std::int64_t* l = e.tamanho.data();
+    const std::int64_t* u = e.limite.data();
+    auto preenche = [&](int desde) {
+        std::int64_t residuo = L;
+        for (int i = 1; i < desde; ++i) residuo -= l[i] * a[i];
+        for (int j = desde; j <= m; ++j) {
+            a[j] = std::min(u[j], residuo / l[j]);
+            residuo -= l[j] * a[j];
+        }
+    };
+    std::fill(melhor + 1, melhor + m + 1, 0);
+    preenche(1);
+    double melhorValor = 0;
+    bool avalia = true;
+    for (;;) {
+        if (avalia) {
+            double v = 0;
+            for (int i = 1; i <= m; ++i) v += static_cast<double>(a[i]) * p[i];
+            if (v > melhorValor) {
+                melhorValor = v;
+                std::copy(a + 1, a + m + 1, melhor + 1);
+            }
+        }
+        int r = m;
+        while (r >= 1 && a[r] == 0) --r;
+        if (r == 0) break;
+        double limitante = 0;
+        std::int64_t residuo = L;
+        for (int i = 1; i < r; ++i) {
+            limitante += static_cast<double>(a[i]) * p[i];
+            residuo -= l[i] * a[i];
+        }
+        limitante += static_cast<double>(a[r] - 1) * p[r];
+        residuo -= l[r] * (a[r] - 1);
+        if (r < m) limitante += e.razao[static_cast<std::size_t>(r + 1)] * static_cast<double>(residuo);
+        avalia = limitante > melhorValor;
+        if (avalia) {
+            a[r] -= 1;
+            preenche(r + 1);
+        } else {
+            a[r] = 0;
+        }
+    }
+    for (int pos = 1; pos <= m; ++pos)
+        saida[e.itemDaPosicao[static_cast<std::size_t>(pos)]] = static_cast<std::int32_t>(melhor[pos]);
+    return melhorValor;
+}
+
+}  // namespace
+
+double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& e) {
+    assert(e.m == inst.m);
+    assert(k >= 1 && k <= inst.Nb);
+    const std::int64_t L = inst.ComprimentoObjeto[k];
+    assert(L >= 0);
+    const int m = e.m;
+    padrao.garante(m);
+    std::int32_t* saida = padrao.base1();
+    std::fill(saida + 1, saida + m + 1, 0);
+    if (e.precoNaoFinito) return EnumeracaoPlena(e, L, saida);
+
+    Enumeracao enumeracao(e, L);
+    const double melhorValor = enumeracao.Executa();
+
+    // RestauraOrdem: the best pattern back in input item order.
+    for (int q = 1; q <= enumeracao.numMelhor(); ++q) {
+        const int pos = e.ativas[static_cast<std::size_t>(e.melhorAtiva[static_cast<std::size_t>(q)])];
+        saida[e.itemDaPosicao[static_cast<std::size_t>(pos)]] =
+            static_cast<std::int32_t>(e.melhorQuant[static_cast<std::size_t>(q)]);
+    }
+    return melhorValor;
+}
+
+double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, const Vetor& limite,
+               int k) {
+    // One workspace per thread, reused: a call allocates nothing once it has grown.
+    thread_local EspacoMochila espaco;
+    OrdenaPorRazao(inst, preco, espaco);
+    FixaLimites(limite, espaco);
+    return MochilaOrdenada(inst, k, padrao, espaco);
+}
+
+}  // namespace tirvano

@@ -1,0 +1,79 @@
+#pragma once
+// Bounded integer knapsack that prices one cutting pattern for object type k.
+
+#include <cstdint>
+#include <vector>
+
+#include "modelo/Instancia.h"
+#include "modelo/Vetor.h"
+
+namespace tirvano {
+
+// Maximises sum preco[i] x a[i] subject to sum TamanhoItem[i] x a[i] <= ComprimentoObjeto[k]
+// and 0 <= a[i] <= limite[i], by depth-first lexicographic enumeration over the items sorted
+// by non-increasing preco / length. Writes the best pattern (item order, entries 1..m) into
+// `padrao` and returns its value. `preco`, `limite` and the instance are left unchanged.
+// Needs TamanhoItem[i] >= 1, limite[i] >= 0 and ComprimentoObjeto[k] >= 0.
+double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, const Vetor& limite,
+               int k);
+
+// Reusable working storage of the knapsack, so that a caller pricing many object types with
+// the same prices sorts once and allocates nothing per call. The three steps below give
+// exactly the result of Mochila:
+//   OrdenaPorRazao(inst, preco, espaco);      // once per set of prices
+//   FixaLimites(limite, espaco);              // once per set of bounds
+//   MochilaOrdenada(inst, k, padrao, espaco); // once per object type
+struct EspacoMochila {
+    int m = 0;
+    // Sorted positions 1..m (entry 0 unused; entry m + 1 of `razao` is a sentinel).
+    std::vector<int> itemDaPosicao;
+    std::vector<double> razao, preco;
+    std::vector<std::int64_t> tamanho, limite;
+    // Positions with a positive bound, in sorted order (index j = 0, 1, ...), with their
+    // length, bound and price side by side; the shortest length among entries j.. of that
+    // list (a residual below it fits nothing more); and the next entry after j that is
+    // strictly shorter than entry j (entries in between cannot fit where j does not).
+    std::vector<int> ativas;
+    std::vector<std::int64_t> tamanhoAtiva, limiteAtiva;
+    std::vector<double> precoAtiva;
+    std::vector<std::int64_t> menorTamanhoDesde;
+    std::vector<int> proximoMaisCurto;
+    // The enumeration keeps only the nonzero counts of the current pattern, as a stack of
+    // (index into `ativas`, count, value and length of the prefix ending there).
+    std::vector<int> pilhaAtiva;
+    std::vector<std::int64_t> pilhaQuant, pilhaComprimento;
+    std::vector<double> pilhaValor;
+    std::vector<int> melhorAtiva;
+    std::vector<std::int64_t> melhorQuant;
+    std::vector<std::int64_t> atual;  // the plain enumeration's pattern, by position
+    // Sort buffers (ratio and item side by side) and a scratch stack.
+    struct Chave {
+        double razao;
+        int item;
+    };
+    std::vector<Chave> chaves, chavesAuxiliar;
+    std::vector<int> auxiliar;
+    // For the bound of the linear relaxation: the leading active entries of positive price,
+    // their cumulative length u' x l and value u' x p, with u' = min(u, longest object / l)
+    // (no pattern holds more); the largest |p / l| of all active entries; whether the bound
+    // is usable (every ratio finite and positive ones normal).
+    std::int64_t maiorObjeto = 0;
+    bool precoNaoFinito = false;  // some price is infinite or NaN
+    int numPositivas = 0;
+    std::vector<std::int64_t> comprimentoAcumulado;
+    std::vector<double> valorAcumulado;
+    double maiorRazaoAbsoluta = 0;
+    bool limitanteUtil = false;
+};
+
+void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& espaco);
+void FixaLimites(const Vetor& limite, EspacoMochila& espaco);
+double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& espaco);
+
+// A number that MochilaOrdenada(inst, k, ...) never exceeds for an object of length L:
+// the linear relaxation (items in ratio order, the last one fractional) plus a margin that
+// covers every rounding of the enumeration's sums. +infinity when no such bound is known.
+// Lets a caller that only wants the best of several object types skip the hopeless ones.
+double LimitanteMochila(const EspacoMochila& espaco, std::int64_t L);
+
+}  // namespace tirvano
