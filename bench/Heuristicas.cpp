@@ -1,4 +1,4 @@
-// The eight integer heuristics on generated instances: six classes, a few sizes, fixed
+// Every method of the table but the relaxation on generated instances: six classes, a few sizes, fixed
 // seeds. Besides the time, each run reports the objects cut, the patterns and the loss
 // (averaged over the seeds) so that quality and speed can be read side by side.
 
@@ -13,9 +13,6 @@
 namespace tirvano {
 namespace {
 
-constexpr Metodo kHeuristicas[] = {Metodo::FFD,   Metodo::Gulosa, Metodo::FFDResidual,
-                                   Metodo::GulosaResidual, Metodo::Nova1, Metodo::Nova2,
-                                   Metodo::Nova3, Metodo::Stadtler};
 constexpr int kSementes = 5;
 
 struct Tamanho {
@@ -36,21 +33,22 @@ std::vector<Instancia> Instancias(int classe, Tamanho t) {
     return lista;
 }
 
-void ExecutaHeuristica(benchmark::State& estado, Metodo metodo, int classe, Tamanho t) {
+void ExecutaHeuristica(benchmark::State& estado, const DescricaoMetodo* metodo, int classe,
+                       Tamanho t) {
     const std::vector<Instancia> instancias = Instancias(classe, t);
-    const DescricaoMetodo& d = DescricaoDe(metodo);
+    const DescricaoMetodo& d = *metodo;
     double objetos = 0, padroes = 0, perda = 0, falhas = 0;
     for (auto _ : estado) {
         objetos = padroes = perda = falhas = 0;
         for (const Instancia& inst : instancias) {
-            const ResultadoExecucao r = ExecutaMetodo(d, inst);
-            benchmark::DoNotOptimize(r.solucao.ValorObjetivo);
-            if (!r.factivel) {
+            const ResultadoMetodo r = ExecutaMetodo(d, inst);
+            benchmark::DoNotOptimize(r.objetos);
+            if (!r.temPlano) {
                 ++falhas;
                 continue;
             }
-            objetos += r.solucao.ValorObjetivo;
-            padroes += r.solucao.NumPadroes;
+            objetos += r.objetos;
+            padroes += r.plano.NumPadroes;
             perda += r.perda;
         }
     }
@@ -62,14 +60,15 @@ void ExecutaHeuristica(benchmark::State& estado, Metodo metodo, int classe, Tama
 }
 
 const bool kRegistrados = [] {
-    for (const Metodo metodo : kHeuristicas) {
+    for (const DescricaoMetodo& metodo : Metodos()) {
+        if (EhRelaxacao(metodo)) continue;
         for (int classe = 0; classe < 6; ++classe) {
             for (const Tamanho t : kTamanhos) {
                 const std::string nome = "Heuristica/" +
-                                         std::string(DescricaoDe(metodo).identificador) +
+                                         std::string(metodo.identificador) +
                                          "/classe" + std::to_string(classe) + "/Nb" +
                                          std::to_string(t.Nb) + "_m" + std::to_string(t.m);
-                benchmark::RegisterBenchmark(nome.c_str(), ExecutaHeuristica, metodo, classe, t)
+                benchmark::RegisterBenchmark(nome.c_str(), ExecutaHeuristica, &metodo, classe, t)
                     ->Unit(benchmark::kMillisecond);
             }
         }

@@ -32,14 +32,15 @@ void ExecutaRelaxacao(benchmark::State& estado, int classe, Tamanho t) {
     }
     SolucaoCorte sol(inst);
     DiagnosticoGeracao diagnostico;
+    bool factivel = false;
     for (auto _ : estado) {
-        GeracaoColunasDetalhada(inst, sol, inst.DemandaItem, inst.EstoqueObjeto, OpcoesGeracao{},
-                                &diagnostico);
+        factivel = GeracaoColunasDetalhada(inst, sol, inst.DemandaItem, inst.EstoqueObjeto,
+                                           OpcoesGeracao{}, &diagnostico);
         benchmark::ClobberMemory();
     }
     estado.counters["pivos"] = diagnostico.pivos;
-    estado.counters["objetos"] = sol.ValorObjetivo;
-    estado.counters["padroes"] = sol.ValorObjetivo == -1 ? 0 : sol.NumPadroes;
+    estado.counters["objetos"] = factivel ? SomaQuantidades(sol) : -1;
+    estado.counters["padroes"] = factivel ? sol.NumPadroes : 0;
 }
 
 const bool kRegistrados = [] {

@@ -1,15 +1,15 @@
 // `corte experimento`: every chosen method on many generated instances, summarised per class.
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <thread>
 
 #include "estudo/Experimento.h"
 #include "corte/Corte.h"
+#include "corte/Opcoes.h"
+#include "io/Numeros.h"
 #include "modelo/Erros.h"
 
 namespace tirvano::corte {
@@ -21,15 +21,6 @@ struct OpcoesExperimento {
     int threads = 1;
     std::optional<std::string> csv;
 };
-
-template <typename T>
-std::optional<T> Inteiro(std::string_view texto) {
-    T valor{};
-    const char* fim = texto.data() + texto.size();
-    const auto r = std::from_chars(texto.data(), fim, valor);
-    if (texto.empty() || r.ec != std::errc{} || r.ptr != fim) return std::nullopt;
-    return valor;
-}
 
 std::vector<std::string_view> Separa(std::string_view lista) {
     std::vector<std::string_view> partes;
@@ -51,7 +42,7 @@ std::vector<int> ListaInteira(std::string_view opcao, std::string_view lista, in
                               int maximo, std::string_view faixa) {
     std::vector<int> valores;
     for (const std::string_view parte : Separa(lista)) {
-        const auto v = Inteiro<int>(parte);
+        const auto v = LeInteiro(parte, INT32_MIN, INT32_MAX);
         if (!v)
             throw ErroEntrada("Valor inválido em " + std::string(opcao) + ": " + Aspas(parte) +
                               " não é um número inteiro.");
@@ -61,17 +52,17 @@ std::vector<int> ListaInteira(std::string_view opcao, std::string_view lista, in
         if (std::find(valores.begin(), valores.end(), *v) != valores.end())
             throw ErroEntrada("Valor repetido em " + std::string(opcao) + ": " + Aspas(parte) +
                               ".");
-        valores.push_back(*v);
+        valores.push_back(static_cast<int>(*v));
     }
     return valores;
 }
 
 int Positivo(std::string_view opcao, std::string_view texto) {
-    const auto v = Inteiro<int>(texto);
-    if (!v || *v < 1)
+    const auto v = LeInteiro(texto, 1, INT32_MAX);
+    if (!v)
         throw ErroEntrada("Valor inválido em " + std::string(opcao) + ": " + Aspas(texto) +
                           " (use um número inteiro maior que 0).");
-    return *v;
+    return static_cast<int>(*v);
 }
 
 std::vector<const DescricaoMetodo*> ListaMetodos(std::string_view lista) {
@@ -79,9 +70,8 @@ std::vector<const DescricaoMetodo*> ListaMetodos(std::string_view lista) {
     for (const std::string_view parte : Separa(lista)) {
         const DescricaoMetodo* d = MetodoPorIdentificador(parte);
         if (d == nullptr)
-            throw ErroEntrada("Método desconhecido em --metodos: " + Aspas(parte) +
-                              " (use relaxado, ffd-residual, gulosa-residual, nova1, nova2, "
-                              "stadtler, nova3, ffd ou gulosa).");
+            throw ErroEntrada("Método desconhecido em --metodos: " + Aspas(parte) + " (use " +
+                              ListaIdentificadores() + ").");
         if (std::find(metodos.begin(), metodos.end(), d) != metodos.end())
             throw ErroEntrada("Método repetido em --metodos: " + Aspas(parte) + ".");
         metodos.push_back(d);
@@ -94,23 +84,29 @@ int ThreadsPadrao() {
     return std::clamp(static_cast<int>(n), 1, 4);
 }
 
-// Usage errors (an unknown option, a missing value) return kUsoIncorreto; bad values throw
-// ErroEntrada.
-std::optional<OpcoesExperimento> LeOpcoes(const Argumentos& argumentos) {
-    static constexpr std::string_view kOpcoes[] = {"--classes",  "--nb",      "--m",
-                                                   "--instancias", "--semente", "--metodos",
-                                                   "--threads",  "--csv"};
-    std::map<std::string_view, std::string_view> valores;
-    for (std::size_t k = 0; k < argumentos.size(); k += 2) {
-        const std::string_view opcao = argumentos[k];
-        if (std::find(std::begin(kOpcoes), std::end(kOpcoes), opcao) == std::end(kOpcoes) ||
-            k + 1 >= argumentos.size() || valores.count(opcao) > 0)
-            return std::nullopt;
-        valores[opcao] = argumentos[k + 1];
+// The methods compared when --metodos is not given: every method without a time limit, in
+// menu order.
+std::string MetodosPadrao() {
+    std::string lista;
+    for (const DescricaoMetodo& d : Metodos()) {
+        if (d.usaLimiteDeTempo) continue;
+        if (!lista.empty()) lista += ',';
+        lista += d.identificador;
     }
-    auto valor = [&](std::string_view opcao, std::string_view padrao) {
-        const auto it = valores.find(opcao);
-        return it == valores.end() ? padrao : it->second;
+    return lista;
+}
+
+constexpr Opcao kOpcoes[] = {{"--classes", true}, {"--nb", true},       {"--m", true},
+                             {"--instancias", true}, {"--semente", true}, {"--metodos", true},
+                             {"--threads", true},  {"--csv", true}};
+
+// Usage errors (an unknown option, a missing value, a loose argument) return nothing; bad
+// values throw ErroEntrada.
+std::optional<OpcoesExperimento> LeOpcoes(const Argumentos& argumentos) {
+    const std::optional<LinhaDeComando> linha = AnalisaLinha(argumentos, kOpcoes);
+    if (!linha || !linha->posicionais.empty()) return std::nullopt;
+    auto valor = [&](std::string_view opcao, std::string padrao) {
+        return linha->valor(opcao).value_or(std::move(padrao));
     };
 
     OpcoesExperimento o;
@@ -122,19 +118,17 @@ std::optional<OpcoesExperimento> LeOpcoes(const Argumentos& argumentos) {
         for (const int m : o.plano.ms)
             if (auto erro = VerificaDimensoes(Nb, m)) throw ErroEntrada(*erro);
     o.plano.instancias = Positivo("--instancias", valor("--instancias", "10"));
-    if (valores.count("--semente") > 0) {
-        const auto s = Inteiro<std::uint64_t>(valores["--semente"]);
+    if (const auto texto = linha->valor("--semente")) {
+        const auto s = LeNatural(*texto);
         if (!s)
-            throw ErroEntrada("Valor inválido em --semente: " + Aspas(valores["--semente"]) +
+            throw ErroEntrada("Valor inválido em --semente: " + Aspas(*texto) +
                               " (use um número inteiro não negativo).");
         o.plano.semente = *s;
     }
-    o.plano.metodos = ListaMetodos(
-        valor("--metodos", "relaxado,ffd-residual,gulosa-residual,nova1,nova2,stadtler,nova3,"
-                           "ffd,gulosa"));
-    o.threads = valores.count("--threads") > 0 ? Positivo("--threads", valores["--threads"])
-                                               : ThreadsPadrao();
-    if (valores.count("--csv") > 0) o.csv = std::string(valores["--csv"]);
+    o.plano.metodos = ListaMetodos(valor("--metodos", MetodosPadrao()));
+    const auto threads = linha->valor("--threads");
+    o.threads = threads ? Positivo("--threads", *threads) : ThreadsPadrao();
+    o.csv = linha->valor("--csv");
     return o;
 }
 

@@ -1,9 +1,10 @@
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "corte/Corte.h"
+#include "corte/Opcoes.h"
+#include "io/Numeros.h"
 #include "modelo/Erros.h"
 #include "io/ArquivoInstancia.h"
 #include "estudo/Gerador.h"
@@ -12,26 +13,13 @@ namespace tirvano::corte {
 
 namespace {
 
-// A whole decimal number, optionally signed with '+' or '-', and nothing else.
-template <typename Inteiro>
-std::optional<Inteiro> ConverteInteiro(const std::string& texto) {
-    const char* inicio = texto.data();
-    const char* fim = texto.data() + texto.size();
-    if (inicio != fim && *inicio == '+') {
-        ++inicio;
-        if (inicio == fim || *inicio == '-') return std::nullopt;
-    }
-    Inteiro valor{};
-    const auto [ptr, ec] = std::from_chars(inicio, fim, valor);
-    if (ec != std::errc{} || ptr != fim) return std::nullopt;
-    return valor;
-}
-
 int ConverteContagem(const std::string& texto, const char* nome) {
-    if (auto valor = ConverteInteiro<int>(texto)) return *valor;
+    if (auto valor = LeInteiro(texto, INT32_MIN, INT32_MAX)) return static_cast<int>(*valor);
     throw ErroEntrada(std::string(nome) + " inválido: \"" + texto +
                       "\" não é um número inteiro.");
 }
+
+constexpr Opcao kOpcoes[] = {{"--semente", true}};
 
 }  // namespace
 
@@ -39,23 +27,13 @@ int ConverteContagem(const std::string& texto, const char* nome) {
 // like a bad class or count; a --semente without a value, or an unknown option, is wrong
 // usage (exit 2).
 int ComandoGerar(const Argumentos& argumentos, std::ostream&, std::ostream& erro) {
-    Argumentos posicionais;
-    std::optional<std::string> textoSemente;
-    for (std::size_t n = 0; n < argumentos.size(); ++n) {
-        const std::string& a = argumentos[n];
-        if (a == "--semente") {
-            if (n + 1 >= argumentos.size() || textoSemente) return ErroDeUso(erro);
-            textoSemente = argumentos[++n];
-        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
-            return ErroDeUso(erro);
-        } else {
-            posicionais.push_back(a);
-        }
-    }
-    if (posicionais.size() != 4) return ErroDeUso(erro);
+    const std::optional<LinhaDeComando> linha = AnalisaLinha(argumentos, kOpcoes);
+    if (!linha || linha->posicionais.size() != 4) return ErroDeUso(erro);
+    const Argumentos& posicionais = linha->posicionais;
+    const std::optional<std::string> textoSemente = linha->valor("--semente");
 
-    const auto classe = ConverteInteiro<int>(posicionais[0]);
-    if (!classe || *classe < 0 || *classe >= static_cast<int>(ClassesGerador().size()))
+    const auto classe = LeInteiro(posicionais[0], 0, static_cast<int>(ClassesGerador().size()) - 1);
+    if (!classe)
         throw ErroEntrada("Classe inválida: \"" + posicionais[0] +
                           "\". Use um número de 0 a 5 (veja corte --help).");
     const int Nb = ConverteContagem(posicionais[1], "Número de tipos de objetos (NB)");
@@ -66,7 +44,7 @@ int ComandoGerar(const Argumentos& argumentos, std::ostream&, std::ostream& erro
     }
     std::uint64_t semente = 0;
     if (textoSemente) {
-        const auto valor = ConverteInteiro<std::uint64_t>(*textoSemente);
+        const auto valor = LeNatural(*textoSemente);
         if (!valor)
             throw ErroEntrada("Semente inválida: \"" + *textoSemente +
                               "\". Use um número inteiro de 0 a 18446744073709551615.");

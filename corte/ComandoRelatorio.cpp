@@ -1,7 +1,7 @@
 #include <string>
 
-#include "estudo/RelatorioComparativo.h"
 #include "corte/Corte.h"
+#include "estudo/RelatorioComparativo.h"
 
 namespace tirvano::corte {
 
@@ -21,8 +21,8 @@ std::string SemDoisPontos(std::string_view titulo) {
 int ComandoRelatorio(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro) {
     if (argumentos.size() != 2) return ErroDeUso(erro);
     const Instancia inst = LeInstancia(argumentos[0]);
-    CriaRelatorio(inst, argumentos[1], RelogioLocal,
-                  [&erro](const DescricaoMetodo& metodo, const SolucaoCorte&) {
+    CriaRelatorio(inst, argumentos[1], {},
+                  [&erro](const DescricaoMetodo& metodo, const ResultadoMetodo&, int, int) {
                       erro << "Concluído: " << SemDoisPontos(metodo.tituloRelatorio) << '\n'
                            << std::flush;
                   });

@@ -1,34 +1,76 @@
 #include "corte/Corte.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <string_view>
 
 #include "modelo/Erros.h"
 #include "io/ArquivoInstancia.h"
+#include "metodos/TabelaMetodos.h"
 
 namespace tirvano::corte {
+
+namespace {
+
+// The identifiers of the methods, wrapped under "METODO: ".
+std::string ListaDeMetodos() {
+    const std::string recuo = "        ";
+    std::string texto = "METODO: ";
+    std::size_t coluna = texto.size();
+    bool primeiro = true;
+    for (const DescricaoMetodo& d : Metodos()) {
+        std::string item = std::string(primeiro ? "" : ", ") + std::string(d.identificador);
+        if (coluna + item.size() + 1 > 80) {
+            texto += ",\n" + recuo;
+            coluna = recuo.size();
+            item = std::string(d.identificador);
+        }
+        texto += item;
+        coluna += item.size();
+        primeiro = false;
+    }
+    return texto + "\n";
+}
+
+}  // namespace
 
 std::string TextoUso() {
     return "Uso:\n"
            "  corte ler ARQUIVO\n"
-           "  corte resolver METODO ARQUIVO [--json]\n"
+           "  corte resolver METODO ARQUIVO [--json] [--limite S]\n"
            "  corte relatorio ARQUIVO SAIDA\n"
            "  corte gerar CLASSE NB M SAIDA [--semente N]\n"
            "  corte experimento [--classes C,...] [--nb NB,...] [--m M,...] [--instancias N]\n"
            "                    [--semente N] [--metodos METODO,...] [--threads N]\n"
            "                    [--csv ARQUIVO]\n"
            "  corte --help\n"
-           "\n"
-           "METODO: relaxado, ffd-residual, gulosa-residual, nova1, nova2, stadtler, nova3,\n"
-           "        ffd, gulosa\n"
+           "\n" +
+           ListaDeMetodos() +
            "CLASSE: 0 a 5 (0 Itens P - Demandas P, 1 Itens P - Demandas G,\n"
            "        2 Itens M - Demandas P, 3 Itens M - Demandas G,\n"
            "        4 Itens G - Demandas P, 5 Itens G - Demandas G)\n"
            "\n"
+           "resolver: --limite S limita em S segundos os métodos que buscam a solução ótima\n"
+           "(padrão 60).\n"
            "experimento: compara os métodos em instâncias geradas; cada NB é combinado com\n"
            "cada M. Padrões: --classes 0,1,2,3,4,5 --nb 5 --m 20 --instancias 10 --semente 1,\n"
-           "todos os métodos, --threads conforme os núcleos (até 4). --csv grava uma linha por\n"
-           "instância e método, com a semente da instância (para corte gerar --semente).\n";
+           "os métodos sem limite de tempo, --threads conforme os núcleos (até 4). --csv grava\n"
+           "uma linha por instância e método, com a semente da instância (para corte gerar\n"
+           "--semente).\n";
+}
+
+double LimiteDeTempo(const std::string& texto) {
+    char* fim = nullptr;
+    errno = 0;
+    const double segundos = std::strtod(texto.c_str(), &fim);
+    const bool numero = !texto.empty() && fim == texto.c_str() + texto.size() && errno == 0 &&
+                        std::isfinite(segundos);
+    if (!numero || !(segundos > 0))
+        throw ErroUso("Limite de tempo inválido em --limite: \"" + texto +
+                      "\" (use um número de segundos maior que 0, como 60 ou 0.5).");
+    return segundos;
 }
 
 Instancia LeInstancia(const std::string& caminho) {
@@ -46,17 +88,23 @@ int ExecutaCorte(const Argumentos& argumentos, std::ostream& saida, std::ostream
     if (argumentos.empty()) return ErroDeUso(erro);
     const std::string_view verbo = argumentos.front();
     const Argumentos resto(argumentos.begin() + 1, argumentos.end());
-    try {
-        if (verbo == "--help" || verbo == "-h") {
+    // Help asked for is not a usage error, wherever it appears.
+    for (const std::string& a : argumentos) {
+        if (a == "--help" || a == "-h") {
             saida << TextoUso();
             return kSucesso;
         }
+    }
+    try {
         if (verbo == "ler") return ComandoLer(resto, saida, erro);
         if (verbo == "resolver") return ComandoResolver(resto, saida, erro);
         if (verbo == "relatorio") return ComandoRelatorio(resto, saida, erro);
         if (verbo == "gerar") return ComandoGerar(resto, saida, erro);
         if (verbo == "experimento") return ComandoExperimento(resto, saida, erro);
         return ErroDeUso(erro);
+    } catch (const ErroUso& e) {
+        erro << e.what() << '\n' << TextoUso();
+        return kUsoIncorreto;
     } catch (const ErroEntrada& e) {
         erro << e.what() << '\n';
         return kEntradaInvalida;

@@ -3,6 +3,7 @@
 // verb and returns the exit status: 0 done, 1 bad input, 2 wrong usage.
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,19 @@ int ExecutaCorte(const Argumentos& argumentos, std::ostream& saida, std::ostream
 // it is thrown as ErroEntrada with the count check's message.
 Instancia LeInstancia(const std::string& caminho);
 
+// Wrong usage that deserves its own line before the usage text (a bad --limite, say).
+class ErroUso : public std::runtime_error {
+public:
+    explicit ErroUso(const std::string& mensagem) : std::runtime_error(mensagem) {}
+};
+
 // The usage text, also printed by `corte --help`.
 std::string TextoUso();
 // Prints the usage text to `erro` and returns kUsoIncorreto.
 int ErroDeUso(std::ostream& erro);
+
+// A time limit in seconds: a number greater than 0 ("60", "0.5"). Anything else is wrong usage.
+double LimiteDeTempo(const std::string& texto);
 
 int ComandoLer(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
 int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);

@@ -23,6 +23,7 @@
 #include "janela/GradeTexto.h"
 #include "janela/Mensagens.h"
 #include "estudo/RelatorioComparativo.h"
+#include "metodos/Executor.h"
 #include "janela/DialogoDimensoes.h"
 #include "janela/DialogoGrade.h"
 #include "io/ArquivoInstancia.h"
@@ -271,8 +272,8 @@ void JanelaPrincipal::criaMenus() {
     FFD = menu("FFD", QStringLiteral("Métodos de &Construtivos"), false);
     // One item per method, from the method table; the constructive ones have their own menu.
     for (const DescricaoMetodo& metodo : Metodos()) {
-        const bool construtivo = metodo.metodo == Metodo::FFD || metodo.metodo == Metodo::Gulosa;
-        QAction* a = (construtivo ? FFD : MtododeResoluo1)->addAction(Texto(metodo.rotuloMenu));
+        QMenu* dono = metodo.grupo == GrupoMetodo::Construtivos ? FFD : MtododeResoluo1;
+        QAction* a = dono->addAction(Texto(metodo.rotuloMenu));
         a->setObjectName(Texto(metodo.itemMenu));
         const DescricaoMetodo* descricao = &metodo;
         connect(a, &QAction::triggered, this, [this, descricao] { executaMetodo(*descricao); });
@@ -427,18 +428,17 @@ void JanelaPrincipal::LerArqClick() {
 
 void JanelaPrincipal::executaMetodo(const DescricaoMetodo& metodo) {
     ExecutaComando(this, [this, &metodo] {
-        ResultadoExecucao resultado;
+        ResultadoMetodo resultado;
         {
             CursorOcupado ocupado;
             resultado = ExecutaMetodo(metodo, inst_);
         }
-        if (!resultado.factivel) {
+        if (!resultado.temPlano) {
             MostraMensagem(this, Texto(metodo.mensagemInfactivel));
             return;
         }
         GroupBox2->setTitle(Texto(metodo.tituloPainel));
-        MostraSolucao(resultado.solucao, resultado.solucao.ValorObjetivo, resultado.perda,
-                      resultado.tempo);
+        MostraSolucao(resultado.plano, resultado.objetos, resultado.perda, resultado.tempo);
     });
 }
 

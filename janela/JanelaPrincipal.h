@@ -4,7 +4,7 @@
 
 #include <QMainWindow>
 
-#include "metodos/Executor.h"
+#include "metodos/TabelaMetodos.h"
 #include "modelo/Instancia.h"
 
 class QAction;

@@ -10,6 +10,7 @@
 #include "io/Formato.h"
 #include "modelo/Erros.h"
 #include "estudo/Gerador.h"
+#include "metodos/Executor.h"
 
 namespace tirvano {
 
@@ -25,13 +26,15 @@ std::uint64_t Mistura(std::uint64_t x) {
 }
 
 ExecucaoExperimento ExecutaUm(const DescricaoMetodo& metodo, const Instancia& inst) {
+    ParametrosExecucao parametros;
+    parametros.relogio = RelogioContinuo();
+    const ResultadoMetodo r = ExecutaMetodo(metodo, inst, parametros);
     ExecucaoExperimento e;
-    const ResultadoExecucao r = ExecutaMetodo(metodo, inst);
-    e.factivel = r.factivel;
+    e.factivel = r.temPlano;
     e.tempo = r.tempo;
-    if (r.factivel) {
-        e.objetos = r.solucao.ValorObjetivo;
-        e.padroes = r.solucao.NumPadroes;
+    if (r.temPlano) {
+        e.objetos = r.objetos;
+        e.padroes = r.plano.NumPadroes;
         e.perda = r.perda;
     }
     return e;
@@ -151,7 +154,7 @@ std::vector<ResumoGrupo> ResumeExperimento(const PlanoExperimento& plano,
                                            const std::vector<ResultadoCaso>& resultados) {
     std::optional<std::size_t> posRelaxado;
     for (std::size_t j = 0; j < plano.metodos.size(); ++j)
-        if (plano.metodos[j]->metodo == Metodo::Relaxado) posRelaxado = j;
+        if (EhRelaxacao(*plano.metodos[j])) posRelaxado = j;
 
     std::vector<ResumoGrupo> grupos;
     for (const int classe : plano.classes) {
@@ -240,7 +243,7 @@ void EscreveTabelaExperimento(std::ostream& saida, const std::vector<ResumoGrupo
     for (const ResumoGrupo& g : grupos)
         for (const ResumoMetodo& s : g.metodos) {
             haErros = haErros || s.erros > 0;
-            haRelaxado = haRelaxado || s.metodo->metodo == Metodo::Relaxado;
+            haRelaxado = haRelaxado || EhRelaxacao(*s.metodo);
         }
 
     std::vector<std::string> cabecalho = {"Método",     "Resolvidas",  "Sem solução",

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "metodos/Executor.h"
+#include "metodos/TabelaMetodos.h"
 
 namespace tirvano {
 
@@ -46,7 +46,7 @@ std::vector<CasoExperimento> CasosDoPlano(const PlanoExperimento& plano);
 // One method on one instance.
 struct ExecucaoExperimento {
     bool factivel = false;
-    double objetos = -1;  // ValorObjetivo as the runner leaves it; -1 when not feasible
+    double objetos = -1;  // objects cut; -1 when not feasible
     int padroes = 0;      // NumPadroes; 0 when not feasible
     double perda = 0;
     double tempo = 0;     // seconds

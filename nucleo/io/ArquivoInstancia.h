@@ -1,11 +1,10 @@
 #pragma once
-// Text files: the instance file (read and write) and the comparative report's writer.
+// The instance file: read, checked and written.
 
 #include <string>
 #include <string_view>
 #include <optional>
 
-#include "modelo/SolucaoCorte.h"
 #include "modelo/Instancia.h"
 
 namespace tirvano {
@@ -34,12 +33,5 @@ std::string TextoArquivo(const Instancia& inst);
 
 // Creates or empties the file and writes the instance. Throws ErroEntrada on failure.
 void GravarArquivo(const Instancia& inst, const std::string& caminho);
-
-// Report: the header (creates or empties the file) and one method's section (appends).
-// Windows-1252 text, CRLF line ends. Throw ErroEntrada on failure.
-void GravarDadosRelatorio(const std::string& caminho, const Instancia& inst);
-void GravarSolucaoRelatorio(const std::string& caminho, const Instancia& inst,
-                            std::string_view titulo, const SolucaoCorte& sol, double perda,
-                            double tempo);
 
 }  // namespace tirvano

@@ -5,7 +5,7 @@
 
 namespace tirvano {
 
-double RelogioLocal() {
+double LeituraLocal() {
     using namespace std::chrono;
     const auto agora = system_clock::now();
     const std::time_t segundos = system_clock::to_time_t(agora);
@@ -20,6 +20,16 @@ double RelogioLocal() {
 double TempoDecorrido(double antes, double depois) {
     if (depois < antes) depois += 1.0;
     return (depois - antes) * 86400;
+}
+
+Relogio RelogioLocal() { return {LeituraLocal, TempoDecorrido}; }
+
+Relogio RelogioContinuo() {
+    auto leitura = [] {
+        using namespace std::chrono;
+        return duration<double>(steady_clock::now().time_since_epoch()).count();
+    };
+    return {leitura, [](double antes, double depois) { return depois - antes; }};
 }
 
 }  // namespace tirvano

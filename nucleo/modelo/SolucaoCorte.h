@@ -12,8 +12,7 @@ struct SolucaoCorte {
     MatrizInteira MatrizPadroes;
     VetorReal QuantPadrao;
     Vetor ObjetoPadrao;
-    int NumPadroes = 0;        // columns 1..NumPadroes are the solution
-    double ValorObjetivo = 0;  // -1: no feasible solution; after a run, the objects cut
+    int NumPadroes = 0;  // columns 1..NumPadroes are the solution
 
     SolucaoCorte() = default;
     // Sized for the instance: max(2m, m + Nb) rows and columns, all zero.
@@ -29,7 +28,7 @@ struct SolucaoCorte {
 // (object length - used length) x quantity, added in index order.
 double PerdaTotal(const Instancia& inst, const SolucaoCorte& sol);
 
-// Sum of QuantPadrao[1..NumPadroes], added in index order from 0.
+// Sum of QuantPadrao[1..NumPadroes], added in index order from 0: the objects cut.
 double SomaQuantidades(const SolucaoCorte& sol);
 
 }  // namespace tirvano

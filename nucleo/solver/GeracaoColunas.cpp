@@ -695,7 +695,7 @@ int ContaPadroes(const SolucaoCorte& sol, int n) {
 
 }  // namespace
 
-void GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
+bool GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                              const Vetor& estoque, const OpcoesGeracao& opcoes,
                              DiagnosticoGeracao* diagnostico) {
     assert(inst.m >= 1 && inst.Nb >= 1);
@@ -703,10 +703,7 @@ void GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vet
     sol.garanteLinhas(n);
     sol.garanteColunas(n);
 
-    if (ItemNaoCabeEmNenhumObjeto(inst, demanda)) {
-        sol.ValorObjetivo = -1;
-        return;
-    }
+    if (ItemNaoCabeEmNenhumObjeto(inst, demanda)) return false;
 
     Simplex simplex(inst, sol, demanda, estoque, opcoes);
     double penalidade = kPenalidade;
@@ -730,22 +727,17 @@ void GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vet
         diagnostico->penalidadeAumentada = aumentada;
         diagnostico->penalidade = penalidade;
     }
-    if (fim == FimSolucao::SemLinhaQueSai || ArtificialNaBase(sol, inst.m + simplex.ObjetoMaior())) {
-        sol.ValorObjetivo = -1;
-        return;
-    }
+    if (fim == FimSolucao::SemLinhaQueSai || ArtificialNaBase(sol, inst.m + simplex.ObjetoMaior()))
+        return false;
 
     Compacta(inst, sol, n);
-    const int K = ContaPadroes(sol, n);
-    sol.NumPadroes = K;
-    double valor = 0;
-    for (int j = 1; j <= K; ++j) valor += sol.QuantPadrao[j];
-    sol.ValorObjetivo = valor;
+    sol.NumPadroes = ContaPadroes(sol, n);
+    return true;
 }
 
-void GeracaoColunas(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
+bool GeracaoColunas(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                     const Vetor& estoque) {
-    GeracaoColunasDetalhada(inst, sol, demanda, estoque, OpcoesGeracao{}, nullptr);
+    return GeracaoColunasDetalhada(inst, sol, demanda, estoque, OpcoesGeracao{}, nullptr);
 }
 
 void TrocaColunas(const Instancia& inst, int a, int b, SolucaoCorte& sol) {

@@ -8,12 +8,12 @@
 
 namespace tirvano {
 
-// Solves the relaxation for `demanda` and `estoque` into `sol`. On success
-// sol.ValorObjetivo is the fractional number of objects, sol.NumPadroes = K and the pattern
-// columns of positive quantity stand in columns 1..K (the other basic columns follow, up to
-// m + Nb). With no feasible solution sol.ValorObjetivo = -1 and sol.NumPadroes is unchanged.
+// Solves the relaxation for `demanda` and `estoque` into `sol`. On success returns true,
+// sol.NumPadroes = K and the pattern columns of positive quantity stand in columns 1..K (the
+// other basic columns follow, up to m + Nb); the fractional number of objects is the sum of
+// their quantities. With no feasible solution returns false and sol.NumPadroes is unchanged.
 // `demanda` and `estoque` are never changed. The record grows to m + Nb rows and columns.
-void GeracaoColunas(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
+bool GeracaoColunas(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                     const Vetor& estoque);
 
 // Exchanges columns a and b of the record: matrix rows 1..m + Nb, object type and quantity.

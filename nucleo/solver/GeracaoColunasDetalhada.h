@@ -23,7 +23,7 @@ struct DiagnosticoGeracao {
     double penalidade = 0;      // the artificial column's cost in the last solve
 };
 
-void GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
+bool GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                              const Vetor& estoque, const OpcoesGeracao& opcoes,
                              DiagnosticoGeracao* diagnostico);
 

@@ -121,7 +121,7 @@ private slots:
         for (const DescricaoMetodo& m : Metodos()) {
             QAction* a = acao(QByteArray(m.itemMenu.data(), m.itemMenu.size()).constData());
             QCOMPARE(a->text(), QString::fromUtf8(m.rotuloMenu.data(), m.rotuloMenu.size()));
-            const bool construtivo = m.metodo == Metodo::FFD || m.metodo == Metodo::Gulosa;
+            const bool construtivo = m.grupo == GrupoMetodo::Construtivos;
             QVERIFY(menu(construtivo ? "FFD" : "MtododeResoluo1")->actions().contains(a));
         }
         QCOMPARE(menu("MtododeResoluo1")->actions().size(), 7);
@@ -167,15 +167,15 @@ private slots:
         const DescricaoMetodo& metodo = Metodos()[static_cast<std::size_t>(indice)];
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         carrega(kEntrada);
-        ResultadoExecucao esperado;
+        ResultadoMetodo esperado;
         QVERIFY_THROWS_NO_EXCEPTION(esperado = ExecutaMetodo(metodo, programa->instancia));
-        QVERIFY(esperado.factivel);
+        QVERIFY(esperado.temPlano);
         const CaixaVista caixa = executa(metodo, false);
         QVERIFY(!caixa.apareceu);
 
         QCOMPARE(peca<QGroupBox>("GroupBox2")->title(),
                  QString::fromUtf8(metodo.tituloPainel.data(), metodo.tituloPainel.size()));
-        const SolucaoCorte& sol = esperado.solucao;
+        const SolucaoCorte& sol = esperado.plano;
         GradeTexto* g = grade("StringGrid3");
         QCOMPARE(g->linhas(), sol.NumPadroes + 1);
         QCOMPARE(g->colunas(), 3 + 2);
@@ -188,7 +188,7 @@ private slots:
             for (int i = 1; i <= 3; ++i)
                 QCOMPARE(g->celula(i + 1, j), QString::number(sol.MatrizPadroes(i, j)));
         }
-        QCOMPARE(rotulo("Label6"), QString::fromStdString(FormatoGeral(sol.ValorObjetivo, ',')));
+        QCOMPARE(rotulo("Label6"), QString::fromStdString(FormatoGeral(esperado.objetos, ',')));
         QCOMPARE(rotulo("Label8"), QString::number(sol.NumPadroes));
         QCOMPARE(rotulo("Label10"), QString::fromStdString(FormatoGeral(esperado.perda, ',')));
         QVERIFY(!rotulo("Label12").contains('.'));
@@ -197,18 +197,18 @@ private slots:
 
     // No feasible solution: the method's message, and the panel keeps the last solution.
     void semSolucaoFactivelMantemPainel_data() {
-        QTest::addColumn<int>("metodo");
+        QTest::addColumn<QString>("metodo");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("relaxado") << static_cast<int>(Metodo::Relaxado)
+        QTest::newRow("relaxado") << QStringLiteral("relaxado")
                                   << QStringLiteral("O problema não tem solução factível");
-        QTest::newRow("ffd") << static_cast<int>(Metodo::FFD) << QStringLiteral("Não existe solução factível!");
-        QTest::newRow("nova1") << static_cast<int>(Metodo::Nova1) << QStringLiteral("Não existe solução factível!");
+        QTest::newRow("ffd") << QStringLiteral("ffd") << QStringLiteral("Não existe solução factível!");
+        QTest::newRow("nova1") << QStringLiteral("nova1") << QStringLiteral("Não existe solução factível!");
     }
     void semSolucaoFactivelMantemPainel() {
-        QFETCH(int, metodo);
+        QFETCH(QString, metodo);
         QFETCH(QString, mensagem);
         carrega(kEntrada);
-        executa(DescricaoDe(Metodo::FFD), false);
+        executa(*MetodoPorIdentificador("ffd"), false);
         GradeTexto* g = grade("StringGrid3");
         const QString titulo = peca<QGroupBox>("GroupBox2")->title();
         const int linhas = g->linhas();
@@ -218,7 +218,7 @@ private slots:
         // One bar of 100 in stock, far too little for the demand.
         carrega(escreve("pouco.txt", "1\n\n1 100 1\n\n2\n\n1 60 5\n2 30 4\n"));
         QCOMPARE(rotulo("Label2"), QStringLiteral("1"));
-        const CaixaVista caixa = executa(DescricaoDe(static_cast<Metodo>(metodo)), true);
+        const CaixaVista caixa = executa(*MetodoPorIdentificador(metodo.toStdString()), true);
         QVERIFY(caixa.apareceu);
         QCOMPARE(caixa.texto, mensagem);
         QCOMPARE(caixa.botoes, QStringList{QStringLiteral("OK")});
@@ -236,7 +236,7 @@ private slots:
     void abrirMenuLimpaPainel() {
         QFETCH(QString, nome);
         carrega(kEntrada);
-        executa(DescricaoDe(Metodo::Gulosa), false);
+        executa(*MetodoPorIdentificador("gulosa"), false);
         QVERIFY(grade("StringGrid3")->linhas() > 1);
         QMenu* m = menu(nome.toLatin1().constData());
         m->popup(janela()->mapToGlobal(QPoint(10, 10)));
@@ -303,7 +303,7 @@ private slots:
     // A file that cannot be read: the error box, and nothing on screen or in memory changes.
     void arquivoRuimMostraErro() {
         carrega(kEntrada);
-        executa(DescricaoDe(Metodo::FFD), false);
+        executa(*MetodoPorIdentificador("ffd"), false);
         const Instancia antes = programa->instancia;
         const int linhasSolucao = grade("StringGrid3")->linhas();
         CaixaVista erro;

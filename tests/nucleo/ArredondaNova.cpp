@@ -182,17 +182,18 @@ TEST(ArredondaCandidatos, IgualAoLacoQueBaixaUmObjetoPorVez) {
 
 struct ExecucaoNova {
     std::vector<PadraoPlano> plano;
-    double status;
+    bool factivel;
+    double objetos;
 };
 
 ExecucaoNova RodaNova(const Instancia& inst, Ordenacao ordenacao) {
     SolucaoCorte sol(inst);
     sol.NumPadroes = inst.m;  // as the runner leaves it
     const Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-    ArredondaNova(inst, sol, demanda, estoque, ordenacao);
+    const bool factivel = ArredondaNova(inst, sol, demanda, estoque, ordenacao);
     EXPECT_EQ(demanda, inst.DemandaItem);
     EXPECT_EQ(estoque, inst.EstoqueObjeto);
-    return {Plano(inst, sol), sol.ValorObjetivo};
+    return {Plano(inst, sol), factivel, SomaQuantidades(sol)};
 }
 
 TEST(ArredondaNova, SobraDeUmaPecaVaiParaAProximaIteracao) {
@@ -200,7 +201,8 @@ TEST(ArredondaNova, SobraDeUmaPecaVaiParaAProximaIteracao) {
     const Instancia inst = CriaInstancia({100}, {5}, {40}, {5});
     for (const Ordenacao o : {OrdenaPorQuantidade, OrdenaPorPerda, OrdenaPorParteFracionaria}) {
         const ExecucaoNova r = RodaNova(inst, o);
-        EXPECT_EQ(r.status, 3);
+        EXPECT_TRUE(r.factivel);
+        EXPECT_EQ(r.objetos, 3);
         EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {2}}, {1, 1, {1}}}));
     }
 }
@@ -209,7 +211,8 @@ TEST(ArredondaNova, MeiosPadroesViramUmObjetoCada) {
     // Any two of the three items share an object: the relaxation cuts each pair 0.5 times.
     const Instancia inst = CriaInstancia({100}, {5}, {40, 41, 42}, {1, 1, 1});
     const ExecucaoNova r = RodaNova(inst, OrdenaPorQuantidade);
-    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.factivel);
+    EXPECT_EQ(r.objetos, 2);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 1, {1, 1, 0}}, {1, 1, {0, 0, 1}}}));
 }
 
@@ -218,25 +221,24 @@ TEST(ArredondaNova, RelaxacaoInfactivelNumaIteracaoPosteriorDaMenosUm) {
     // item 2 up to 2 objects, and no stock is left for item 3.
     const Instancia inst = CriaInstancia({94}, {4}, {32, 51, 11}, {4, 2, 1});
     const ExecucaoNova r = RodaNova(inst, OrdenaPorQuantidade);
-    EXPECT_EQ(r.status, -1);
+    EXPECT_FALSE(r.factivel);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {2, 0, 0}}, {1, 2, {0, 1, 0}}}));
 
-    const ResultadoExecucao e = ExecutaMetodo(DescricaoDe(Metodo::Nova1), inst);
-    EXPECT_FALSE(e.factivel);
+    EXPECT_FALSE(ExecutaMetodo(MetodoDe("nova1"), inst).temPlano);
 }
 
 TEST(ArredondaNova, RelaxacaoInfactivelDeSaidaNaoCortaNada) {
     const ExecucaoNova r = RodaNova(CriaInstancia({100}, {2}, {60}, {3}), OrdenaPorPerda);
-    EXPECT_EQ(r.status, -1);
+    EXPECT_FALSE(r.factivel);
     EXPECT_TRUE(r.plano.empty());
 }
 
 TEST(HeuristicasNova, ExecutoresDevolvemONumeroDeObjetos) {
     const Instancia inst = CriaInstancia({100}, {5}, {40}, {5});
-    for (const Metodo m : {Metodo::Nova1, Metodo::Nova2, Metodo::Nova3}) {
-        const ResultadoExecucao r = ExecutaMetodo(DescricaoDe(m), inst);
-        ASSERT_TRUE(r.factivel);
-        EXPECT_EQ(r.solucao.ValorObjetivo, 3);
+    for (const char* m : {"nova1", "nova2", "nova3"}) {
+        const ResultadoMetodo r = ExecutaMetodo(MetodoDe(m), inst);
+        ASSERT_TRUE(r.temPlano);
+        EXPECT_EQ(r.objetos, 3);
         EXPECT_EQ(r.perda, 2 * 20 + 60);
     }
 }

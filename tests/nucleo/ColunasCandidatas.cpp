@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "metodos/Construtivas.h"
+#include "metodos/ColunasCandidatas.h"
 #include "solver/GeracaoColunas.h"
 #include "PlanoTeste.h"
 
@@ -60,15 +60,10 @@ TEST(SelecionaCandidatos, PadroesNaFrenteEFiltroQueNaoExaminaOUltimo) {
     }
 }
 
-TEST(ColunasCandidatas, RelaxacaoInfactivelDaMenosUmENaoTocaNoRegistroDoChamador) {
+TEST(ColunasCandidatas, RelaxacaoInfactivelNaoDaCandidatos) {
     const Instancia inst = CriaInstancia({100}, {1}, {60}, {3});
-    SolucaoCorte sol(inst);
-    sol.NumPadroes = 2;
-    sol.ValorObjetivo = 0;
     SolucaoCorte trabalho(inst);
-    ColunasCandidatas(inst, trabalho, sol.ValorObjetivo, inst.DemandaItem, inst.EstoqueObjeto);
-    EXPECT_EQ(sol.ValorObjetivo, -1);
-    EXPECT_EQ(sol.NumPadroes, 2);
+    EXPECT_FALSE(ColunasCandidatas(inst, trabalho, inst.DemandaItem, inst.EstoqueObjeto));
 }
 
 TEST(ColunasCandidatas, CandidatosDeUmaRelaxacaoResolvida) {
@@ -76,11 +71,12 @@ TEST(ColunasCandidatas, CandidatosDeUmaRelaxacaoResolvida) {
     // each pair half a time.
     const Instancia inst = CriaInstancia({100}, {5}, {40, 41, 42}, {1, 1, 1});
     SolucaoCorte trabalho(inst);
-    double status = 0;
-    const int n =
-        ColunasCandidatas(inst, trabalho, status, inst.DemandaItem, inst.EstoqueObjeto);
-    EXPECT_EQ(status, 1.5);
+    const std::optional<int> lista =
+        ColunasCandidatas(inst, trabalho, inst.DemandaItem, inst.EstoqueObjeto);
+    ASSERT_TRUE(lista);
+    const int n = *lista;
     ASSERT_EQ(n, 3);
+    EXPECT_EQ(SomaQuantidades(trabalho), 1.5);
     for (int j = 1; j <= n; ++j) {
         EXPECT_EQ(trabalho.QuantPadrao[j], 0.5);
         EXPECT_EQ(trabalho.MatrizPadroes(1, j) + trabalho.MatrizPadroes(2, j) +

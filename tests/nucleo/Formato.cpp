@@ -92,7 +92,7 @@ TEST(Relogio, TempoDecorrido) {
     const double meiaNoite = TempoDecorrido(Relogio(23, 59, 59, 500), Relogio(0, 0, 0, 250));
     EXPECT_NEAR(meiaNoite, 0.75, 1e-6);
 
-    const double agora = RelogioLocal();
+    const double agora = LeituraLocal();
     EXPECT_GE(agora, 0.0);
     EXPECT_LT(agora, 1.0);
 }

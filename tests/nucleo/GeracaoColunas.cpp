@@ -73,15 +73,16 @@ long double MenorCustoReduzido(const Instancia& inst, const Vetor& demanda,
     return menor;
 }
 
-void VerificaCertificado(const Instancia& inst, const SolucaoCorte& sol, const Vetor& demanda,
-                         const Vetor& estoque, double penalidade, const std::string& nome) {
+void VerificaCertificado(const Instancia& inst, const SolucaoCorte& sol, bool factivel,
+                         const Vetor& demanda, const Vetor& estoque, double penalidade,
+                         const std::string& nome) {
     const int m = inst.m, n = m + inst.Nb;
     const std::vector<long double> pi = DuaisDaBase(inst, sol, penalidade);
     for (int k = 1; k <= inst.Nb; ++k) {
         EXPECT_GE(MenorCustoReduzido(inst, demanda, pi, k), -1e-5L) << nome << " object " << k;
         EXPECT_LE(pi[m + k], 1e-5L) << nome << " slack " << k;
     }
-    if (sol.ValorObjetivo == -1) return;
+    if (!factivel) return;
     for (int i = 1; i <= m; ++i) {
         long double coberto = 0;
         for (int j = 1; j <= sol.NumPadroes; ++j) coberto += sol.MatrizPadroes(i, j) * static_cast<long double>(sol.QuantPadrao[j]);
@@ -103,25 +104,35 @@ void VerificaCertificado(const Instancia& inst, const SolucaoCorte& sol, const V
 
 // ---- Helpers -------------------------------------------------------------------------------
 
+// A solve and its outcome: the objects cut (the sum of the quantities), or -1 without a
+// feasible solution.
 struct Resolvido {
     SolucaoCorte sol;
     DiagnosticoGeracao diag;
+    double objetos = -1;
 };
+
+double Objetos(bool factivel, const SolucaoCorte& sol) {
+    return factivel ? SomaQuantidades(sol) : -1;
+}
 
 Resolvido Resolve(const Instancia& inst, OpcoesGeracao opcoes = {}) {
     Resolvido r{SolucaoCorte(inst), {}};
     r.sol.NumPadroes = -7;  // must survive an infeasible solve
-    GeracaoColunasDetalhada(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, opcoes, &r.diag);
+    const bool factivel = GeracaoColunasDetalhada(inst, r.sol, inst.DemandaItem,
+                                                  inst.EstoqueObjeto, opcoes, &r.diag);
+    r.objetos = Objetos(factivel, r.sol);
     return r;
 }
 
 // Loss of the counted patterns, the relaxation's objective.
 double Perda(const Instancia& inst, const SolucaoCorte& sol) { return PerdaTotal(inst, sol); }
 
-void EsperaMesmaSolucao(const Instancia& inst, const SolucaoCorte& a, const SolucaoCorte& b,
-                        const std::string& nome) {
+void EsperaMesmaSolucao(const Instancia& inst, bool fa, const SolucaoCorte& a, bool fb,
+                        const SolucaoCorte& b, const std::string& nome) {
     const int n = inst.m + inst.Nb;
-    ASSERT_EQ(a.ValorObjetivo, b.ValorObjetivo) << nome;
+    ASSERT_EQ(fa, fb) << nome;
+    if (fa) ASSERT_EQ(SomaQuantidades(a), SomaQuantidades(b)) << nome;
     ASSERT_EQ(a.NumPadroes, b.NumPadroes) << nome;
     for (int j = 1; j <= n; ++j) {
         ASSERT_EQ(a.ObjetoPadrao[j], b.ObjetoPadrao[j]) << nome << " column " << j;
@@ -157,9 +168,9 @@ TEST(GeracaoColunas, CertificadoDeOtimalidadeEmInstanciasPequenas) {
         const Resolvido r = Resolve(inst);
         SolucaoCorte passo(inst);
         passo.NumPadroes = -7;
-        GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
-        EsperaMesmaSolucao(inst, r.sol, passo, nome);
-        if (r.sol.ValorObjetivo == -1) {
+        const bool fp = GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
+        EsperaMesmaSolucao(inst, r.objetos != -1, r.sol, fp, passo, nome);
+        if (r.objetos == -1) {
             ++infactiveis;
             EXPECT_EQ(r.sol.NumPadroes, -7) << nome;
             // Lengths below 100: the penalty is never raised, the last basis is certified.
@@ -169,10 +180,10 @@ TEST(GeracaoColunas, CertificadoDeOtimalidadeEmInstanciasPequenas) {
                 for (int k = 1; k <= inst.Nb; ++k) cabe |= inst.TamanhoItem[i] <= inst.ComprimentoObjeto[k];
                 grande |= !cabe && inst.DemandaItem[i] > 0;
             }
-            if (!grande) VerificaCertificado(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, 10000, nome);
+            if (!grande) VerificaCertificado(inst, r.sol, false, inst.DemandaItem, inst.EstoqueObjeto, 10000, nome);
         } else {
             ++factiveis;
-            VerificaCertificado(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, 10000, nome);
+            VerificaCertificado(inst, r.sol, true, inst.DemandaItem, inst.EstoqueObjeto, 10000, nome);
         }
         if (HasFailure()) return;
     }
@@ -200,9 +211,10 @@ TEST(GeracaoColunas, IgualAoPassoAPassoEmExemplosGerados) {
                                          " m " + std::to_string(m) + " semente " + std::to_string(semente);
                 const Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
                 SolucaoCorte rapido(inst), passo(inst);
-                GeracaoColunas(inst, rapido, inst.DemandaItem, inst.EstoqueObjeto);
-                GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
-                EsperaMesmaSolucao(inst, rapido, passo, nome);
+                const bool fr = GeracaoColunas(inst, rapido, inst.DemandaItem, inst.EstoqueObjeto);
+                const bool fp =
+                    GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
+                EsperaMesmaSolucao(inst, fr, rapido, fp, passo, nome);
                 EXPECT_EQ(inst.DemandaItem, demanda);
                 EXPECT_EQ(inst.EstoqueObjeto, estoque);
             }
@@ -219,7 +231,7 @@ TEST(GeracaoColunas, PenalidadeCresceComBarrasLongas) {
     EXPECT_TRUE(r.diag.penalidadeAumentada);
     EXPECT_EQ(r.diag.penalidade, 4000000);
     ASSERT_EQ(r.sol.NumPadroes, 2);
-    EXPECT_EQ(r.sol.ValorObjetivo, 3);
+    EXPECT_EQ(r.objetos, 3);
     // One 40000 bar with two pieces and two 30000 bars with one each.
     for (int j = 1; j <= 2; ++j) {
         const bool longa = r.sol.ObjetoPadrao[j] == 1;
@@ -227,7 +239,7 @@ TEST(GeracaoColunas, PenalidadeCresceComBarrasLongas) {
         EXPECT_EQ(r.sol.QuantPadrao[j], longa ? 1 : 2);
     }
     EXPECT_EQ(Perda(inst, r.sol), 24000);
-    VerificaCertificado(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, r.diag.penalidade, "B");
+    VerificaCertificado(inst, r.sol, r.objetos != -1, inst.DemandaItem, inst.EstoqueObjeto, r.diag.penalidade, "B");
 }
 
 // Degenerate pivots that come back to the same basis every 6 pivots: the solve must end,
@@ -237,11 +249,11 @@ TEST(GeracaoColunas, CicloDegeneradoTermina) {
                                          {8500, 6400, 8100, 34500, 5100}, {7, 7, 7, 14, 7});
     const Resolvido r = Resolve(inst);
     EXPECT_TRUE(r.diag.ciclou);
-    ASSERT_NE(r.sol.ValorObjetivo, -1);
-    VerificaCertificado(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, r.diag.penalidade, "C");
+    ASSERT_NE(r.objetos, -1);
+    VerificaCertificado(inst, r.sol, r.objetos != -1, inst.DemandaItem, inst.EstoqueObjeto, r.diag.penalidade, "C");
     SolucaoCorte passo(inst);
-    GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
-    EsperaMesmaSolucao(inst, r.sol, passo, "C");
+    const bool fp = GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
+    EsperaMesmaSolucao(inst, r.objetos != -1, r.sol, fp, passo, "C");
 }
 
 // An item that fits in no object type: no feasible solution at once, record untouched.
@@ -253,8 +265,7 @@ TEST(GeracaoColunas, ItemQueNaoCabeEmNenhumObjeto) {
     sol.QuantPadrao[1] = 3.5;
     sol.MatrizPadroes(1, 1) = 4;
     const SolucaoCorte antes = sol;
-    GeracaoColunas(inst, sol, inst.DemandaItem, inst.EstoqueObjeto);
-    EXPECT_EQ(sol.ValorObjetivo, -1);
+    EXPECT_FALSE(GeracaoColunas(inst, sol, inst.DemandaItem, inst.EstoqueObjeto));
     EXPECT_EQ(sol.NumPadroes, 5);
     EXPECT_EQ(sol.ObjetoPadrao, antes.ObjetoPadrao);
     EXPECT_EQ(sol.QuantPadrao, antes.QuantPadrao);
@@ -264,8 +275,8 @@ TEST(GeracaoColunas, ItemQueNaoCabeEmNenhumObjeto) {
     // quantity 0 that is never counted.
     const Instancia semDemanda = CriaInstancia({847, 308}, {66, 112}, {878, 300}, {0, 5});
     const Resolvido r = Resolve(semDemanda);
-    EXPECT_NE(r.sol.ValorObjetivo, -1);
-    VerificaCertificado(semDemanda, r.sol, semDemanda.DemandaItem, semDemanda.EstoqueObjeto, 10000, "E");
+    EXPECT_NE(r.objetos, -1);
+    VerificaCertificado(semDemanda, r.sol, r.objetos != -1, semDemanda.DemandaItem, semDemanda.EstoqueObjeto, 10000, "E");
     for (int j = 1; j <= r.sol.NumPadroes; ++j) EXPECT_EQ(r.sol.MatrizPadroes(1, j), 0);
 }
 
@@ -286,14 +297,14 @@ TEST(GeracaoColunas, SegundaPrecificacaoAlcancaOOtimo) {
         const Instancia inst = CriaInstancia(c.comprimentos, c.estoques, c.tamanhos, c.demandas);
         const Resolvido r = Resolve(inst);
         EXPECT_GT(r.diag.pivosSegundaPrecificacao, 0);
-        VerificaCertificado(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, 10000, "A");
-        EXPECT_NEAR(r.sol.ValorObjetivo, c.objetos, 1e-9);
+        VerificaCertificado(inst, r.sol, r.objetos != -1, inst.DemandaItem, inst.EstoqueObjeto, 10000, "A");
+        EXPECT_NEAR(r.objetos, c.objetos, 1e-9);
         EXPECT_NEAR(Perda(inst, r.sol), c.perda, 1e-9);
 
         OpcoesGeracao semSegunda;
         semSegunda.segundaPrecificacao = false;
         const Resolvido simples = Resolve(inst, semSegunda);
-        EXPECT_TRUE(simples.sol.ValorObjetivo == -1 || Perda(inst, simples.sol) > c.perda + 1);
+        EXPECT_TRUE(simples.objetos == -1 || Perda(inst, simples.sol) > c.perda + 1);
     }
 }
 
@@ -303,12 +314,12 @@ TEST(GeracaoColunas, SegundaPrecificacaoAlcancaOOtimo) {
 TEST(GeracaoColunas, RazoesAcimaDoTetoAindaDaoPivo) {
     const Instancia inst = CriaInstancia({100}, {1000000000}, {30, 40}, {60000, 60000});
     const Resolvido r = Resolve(inst);
-    VerificaCertificado(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, 10000, "teto");
-    EXPECT_NEAR(r.sol.ValorObjetivo, 45000, 1e-6);
+    VerificaCertificado(inst, r.sol, r.objetos != -1, inst.DemandaItem, inst.EstoqueObjeto, 10000, "teto");
+    EXPECT_NEAR(r.objetos, 45000, 1e-6);
     EXPECT_NEAR(Perda(inst, r.sol), 300000, 1e-4);
     SolucaoCorte passo(inst);
-    GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
-    EsperaMesmaSolucao(inst, r.sol, passo, "teto");
+    const bool fp = GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
+    EsperaMesmaSolucao(inst, r.objetos != -1, r.sol, fp, passo, "teto");
 }
 
 // The first pivot brings in the pattern 1 x 40 + 2 x 30, and both item rows give the ratio
@@ -319,7 +330,7 @@ TEST(GeracaoColunas, EmpateNaRazaoSaiAPrimeiraLinha) {
     const Instancia inst = CriaInstancia({100}, {50}, {40, 30}, {2, 4});
     const Resolvido r = Resolve(inst);
     EXPECT_EQ(r.diag.pivos, 1);
-    EXPECT_EQ(r.sol.ValorObjetivo, 2);
+    EXPECT_EQ(r.objetos, 2);
     ASSERT_EQ(r.sol.NumPadroes, 1);
     const struct {
         int objeto;
@@ -340,9 +351,9 @@ TEST(GeracaoColunas, EstoqueInsuficienteNaoTemSolucao) {
     // 4 x 50 = 200 to cut, 100 + 60 in stock.
     const Instancia inst = CriaInstancia({100, 60}, {1, 1}, {50}, {4});
     const Resolvido r = Resolve(inst);
-    EXPECT_EQ(r.sol.ValorObjetivo, -1);
+    EXPECT_EQ(r.objetos, -1);
     EXPECT_EQ(r.sol.NumPadroes, -7);
-    VerificaCertificado(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, 10000, "estoque");
+    VerificaCertificado(inst, r.sol, r.objetos != -1, inst.DemandaItem, inst.EstoqueObjeto, 10000, "estoque");
 }
 
 TEST(GeracaoColunas, ArtificialFicaNaBaseQuandoSoHaUmTipo) {
@@ -350,7 +361,7 @@ TEST(GeracaoColunas, ArtificialFicaNaBaseQuandoSoHaUmTipo) {
     // basic at 1 and stays there, as the last basis shows.
     const Instancia inst = CriaInstancia({100}, {1}, {50}, {4});
     const Resolvido r = Resolve(inst);
-    EXPECT_EQ(r.sol.ValorObjetivo, -1);
+    EXPECT_EQ(r.objetos, -1);
     EXPECT_EQ(r.sol.ObjetoPadrao[2], 0);
     EXPECT_EQ(r.sol.QuantPadrao[2], 1);
     EXPECT_EQ(r.sol.MatrizPadroes(2, 2), -1);
@@ -363,7 +374,7 @@ TEST(GeracaoColunas, TodasAsDemandasZero) {
     // every object still gets a one-piece column.
     const Instancia inst = CriaInstancia({50, 80, 80}, {1, 1, 1}, {30, 90}, {0, 0});
     const Resolvido r = Resolve(inst);
-    EXPECT_EQ(r.sol.ValorObjetivo, 0);
+    EXPECT_EQ(r.objetos, 0);
     EXPECT_EQ(r.sol.NumPadroes, 0);
     EXPECT_EQ(r.diag.pivos, 0);
     EXPECT_EQ(r.sol.ObjetoPadrao[1], 2);
@@ -378,7 +389,7 @@ TEST(GeracaoColunas, EstoqueIgualAoNecessarioDaFolgaZero) {
     // starts basic at 0 and the object row's dual at 0, not -10000.
     const Instancia inst = CriaInstancia({100}, {2}, {50}, {4});
     const Resolvido r = Resolve(inst);
-    EXPECT_EQ(r.sol.ValorObjetivo, 2);
+    EXPECT_EQ(r.objetos, 2);
     ASSERT_EQ(r.sol.NumPadroes, 1);
     EXPECT_EQ(r.sol.MatrizPadroes(1, 1), 2);
     EXPECT_EQ(r.diag.duais[2], 0);
@@ -389,8 +400,8 @@ TEST(GeracaoColunas, ExemploDoArquivo) {
     // patterns of the 500 bar without loss, in basis order, then the two slacks.
     const Instancia inst = CriaInstancia({500, 460}, {12, 10}, {120, 80, 50}, {5, 10, 20});
     const Resolvido r = Resolve(inst);
-    VerificaCertificado(inst, r.sol, inst.DemandaItem, inst.EstoqueObjeto, 10000, "exemplo");
-    EXPECT_EQ(r.sol.ValorObjetivo, 2.5 + 1.0000000000000002 + 1.2999999999999998);
+    VerificaCertificado(inst, r.sol, r.objetos != -1, inst.DemandaItem, inst.EstoqueObjeto, 10000, "exemplo");
+    EXPECT_EQ(r.objetos, 2.5 + 1.0000000000000002 + 1.2999999999999998);
     EXPECT_EQ(Perda(inst, r.sol), 0);
     const struct {
         int objeto;

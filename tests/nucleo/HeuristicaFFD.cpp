@@ -11,9 +11,7 @@ namespace {
 
 using Execucao = ExecucaoHeuristica;
 
-Execucao RodaFFD(const Instancia& inst, double statusInicial = 7) {
-    return RodaHeuristica(HeuristicaFFD, inst, statusInicial);
-}
+Execucao RodaFFD(const Instancia& inst) { return RodaHeuristica(HeuristicaFFD, inst); }
 
 TEST(AdicionaPadrao, SempreUmaColunaNovaSoNasLinhasDosItens) {
     const Instancia inst = CriaInstancia({100, 90}, {5, 5}, {30, 20}, {3, 3});
@@ -42,15 +40,13 @@ TEST(AdicionaPadrao, ORegistroCresceAlemDe600Colunas) {
     EXPECT_EQ(sol.QuantPadrao[777], 777);
 }
 
-TEST(HeuristicaFFD, DemandaNulaNaoAcrescentaNadaEZeraOStatus) {
+TEST(HeuristicaFFD, DemandaNulaNaoAcrescentaNadaEEFactivel) {
     const Instancia inst = CriaInstancia({100}, {5}, {30, 20}, {0, 0});
     SolucaoCorte sol(inst);
     sol.NumPadroes = 1;  // a pattern already present stays the only one
-    sol.ValorObjetivo = 5;
     Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-    HeuristicaFFD(inst, sol, demanda, estoque);
+    EXPECT_TRUE(HeuristicaFFD(inst, sol, demanda, estoque));
     EXPECT_EQ(sol.NumPadroes, 1);
-    EXPECT_EQ(sol.ValorObjetivo, 0);
     EXPECT_EQ(Valores(estoque, 1), std::vector<int>{5});
 }
 
@@ -70,7 +66,7 @@ TEST(HeuristicaFFD, AcrescentaDepoisDosPadroesExistentes) {
 TEST(HeuristicaFFD, MaioresPrimeiroCadaPecaComSeuItem) {
     // Sorted: 50 (item 2), 50 (item 3), 30 (item 1), 20 (item 4).
     const Execucao r = RodaFFD(CriaInstancia({100}, {10}, {30, 50, 50, 20}, {1, 1, 1, 5}));
-    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.factivel);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{
                            {1, 1, {0, 1, 1, 0}}, {1, 1, {1, 0, 0, 3}}, {1, 1, {0, 0, 0, 2}}}));
     EXPECT_EQ(r.demanda, (std::vector<int>{0, 0, 0, 0}));
@@ -110,14 +106,14 @@ TEST(HeuristicaFFD, TipoEsgotadoImpedeQueUmPosteriorSubstitua) {
 
 TEST(HeuristicaFFD, MultiplicidadeNuncaPassaDe360000) {
     const Execucao r = RodaFFD(CriaInstancia({1}, {1000000}, {1}, {700001}));
-    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.factivel);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 360000, {1}}, {1, 340001, {1}}}));
     EXPECT_EQ(r.estoque, std::vector<int>{299999});
 }
 
 TEST(HeuristicaFFD, MaisDe600PadroesCabemNoRegistro) {
     const Execucao r = RodaFFD(CriaInstancia({1}, {2000000000}, {1}, {2000000000}));
-    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.factivel);
     ASSERT_EQ(r.plano.size(), 5556u);
     EXPECT_EQ(r.plano[5554], (PadraoPlano{1, 360000, {1}}));
     EXPECT_EQ(r.plano[5555], (PadraoPlano{1, 200000, {1}}));
@@ -126,7 +122,7 @@ TEST(HeuristicaFFD, MaisDe600PadroesCabemNoRegistro) {
 
 TEST(HeuristicaFFD, EstoqueEsgotadoDaMenosUmComOsPadroesJaCortados) {
     const Execucao r = RodaFFD(CriaInstancia({100}, {2}, {60}, {3}));
-    EXPECT_EQ(r.status, -1);
+    EXPECT_FALSE(r.factivel);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {1}}}));
     EXPECT_EQ(r.demanda, std::vector<int>{1});
     EXPECT_EQ(r.estoque, std::vector<int>{0});
@@ -139,13 +135,13 @@ TEST(HeuristicaFFD, TipoQueNaoCortaNadaNuncaESelecionado) {
     };
     for (const Caso c : {Caso{0, "comprimento 0"}, Caso{20, "mais curto que todo item"}}) {
         const Execucao r = RodaFFD(CriaInstancia({c.comprimento, 100}, {5, 5}, {30}, {4}));
-        EXPECT_EQ(r.status, 0) << c.nome;
+        EXPECT_TRUE(r.factivel) << c.nome;
         EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{2, 1, {3}}, {2, 1, {1}}})) << c.nome;
         EXPECT_EQ(r.estoque, (std::vector<int>{5, 3})) << c.nome;
     }
     // Once demand is left only for an item that fits nowhere, no type is selected.
     const Execucao s = RodaFFD(CriaInstancia({0, 100}, {5, 5}, {30, 120}, {3, 1}));
-    EXPECT_EQ(s.status, -1);
+    EXPECT_FALSE(s.factivel);
     EXPECT_EQ(s.plano, (std::vector<PadraoPlano>{{2, 1, {3, 0}}}));
     EXPECT_EQ(s.demanda, (std::vector<int>{0, 1}));
     EXPECT_EQ(s.estoque, (std::vector<int>{5, 4}));
@@ -153,7 +149,7 @@ TEST(HeuristicaFFD, TipoQueNaoCortaNadaNuncaESelecionado) {
 
 TEST(HeuristicaFFD, UnicoTipoMaisCurtoQueTodoItem) {
     const Execucao r = RodaFFD(CriaInstancia({20}, {4}, {30, 25}, {1, 2}));
-    EXPECT_EQ(r.status, -1);
+    EXPECT_FALSE(r.factivel);
     EXPECT_TRUE(r.plano.empty());
     EXPECT_EQ(r.estoque, std::vector<int>{4});
     EXPECT_EQ(r.demanda, (std::vector<int>{1, 2}));
@@ -169,7 +165,7 @@ Execucao FFDPassoAPasso(const Instancia& inst) {
     std::vector<PadraoPlano> plano;
     long long total = 0;
     for (int i = 1; i <= m; ++i) total += demanda[static_cast<std::size_t>(i)];
-    double status = 0;
+    bool factivel = true;
     while (total > 0) {
         std::vector<int> tam(static_cast<std::size_t>(m) + 1), perm(static_cast<std::size_t>(m) + 1);
         for (int i = 1; i <= m; ++i) {
@@ -215,7 +211,7 @@ Execucao FFDPassoAPasso(const Instancia& inst) {
             pad[static_cast<std::size_t>(perm[static_cast<std::size_t>(p)])] = melhor[static_cast<std::size_t>(p)];
         }
         if (melhorTipo == 0) {
-            status = -1;
+            factivel = false;
             break;
         }
         long long q = 360000;
@@ -230,7 +226,7 @@ Execucao FFDPassoAPasso(const Instancia& inst) {
         estoque[static_cast<std::size_t>(melhorTipo)] -= static_cast<int>(q);
         plano.push_back({melhorTipo, static_cast<double>(q), std::vector<int>(pad.begin() + 1, pad.end())});
     }
-    return {plano, status, std::vector<int>(demanda.begin() + 1, demanda.end()),
+    return {plano, factivel, std::vector<int>(demanda.begin() + 1, demanda.end()),
             std::vector<int>(estoque.begin() + 1, estoque.end())};
 }
 
@@ -252,7 +248,7 @@ TEST(HeuristicaFFD, IgualAoPassoAPassoEmInstanciasAleatorias) {
         const Execucao r = RodaFFD(inst);
         const Execucao e = FFDPassoAPasso(inst);
         ASSERT_EQ(r.plano, e.plano) << "rodada " << rodada;
-        ASSERT_EQ(r.status, e.status) << "rodada " << rodada;
+        ASSERT_EQ(r.factivel, e.factivel) << "rodada " << rodada;
         ASSERT_EQ(r.demanda, e.demanda) << "rodada " << rodada;
         ASSERT_EQ(r.estoque, e.estoque) << "rodada " << rodada;
     }

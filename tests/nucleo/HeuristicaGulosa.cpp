@@ -8,21 +8,19 @@ namespace {
 
 using Execucao = ExecucaoHeuristica;
 
-Execucao RodaGulosa(const Instancia& inst, double statusInicial = 0) {
-    return RodaHeuristica(HeuristicaGulosa, inst, statusInicial);
-}
+Execucao RodaGulosa(const Instancia& inst) { return RodaHeuristica(HeuristicaGulosa, inst); }
 
-TEST(HeuristicaGulosa, DemandaNulaNaoTocaNoStatus) {
-    const Execucao r = RodaGulosa(CriaInstancia({100}, {5}, {30, 20}, {0, 0}), 0.5);
+TEST(HeuristicaGulosa, DemandaNulaEFactivelSemPadroes) {
+    const Execucao r = RodaGulosa(CriaInstancia({100}, {5}, {30, 20}, {0, 0}));
     EXPECT_TRUE(r.plano.empty());
-    EXPECT_EQ(r.status, 0.5);
+    EXPECT_TRUE(r.factivel);
 }
 
 TEST(HeuristicaGulosa, MochilaEnchePadraoQueOFFDNaoAcha) {
     // Longest first would put 45 + 45 (loss 10); the knapsack finds 35 + 35 + 30.
-    const Execucao r = RodaGulosa(CriaInstancia({100}, {9}, {45, 35, 30}, {2, 2, 1}), -2);
+    const Execucao r = RodaGulosa(CriaInstancia({100}, {9}, {45, 35, 30}, {2, 2, 1}));
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 1, {0, 2, 1}}, {1, 1, {2, 0, 0}}}));
-    EXPECT_EQ(r.status, -2);  // success leaves the caller's status as it was
+    EXPECT_TRUE(r.factivel);
     EXPECT_EQ(r.demanda, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(r.estoque, std::vector<int>{7});
 }
@@ -49,21 +47,21 @@ TEST(HeuristicaGulosa, RegrasDeSelecaoDoTipo) {
     };
     for (const Caso& c : casos) {
         const Execucao r = RodaGulosa(c.inst);
-        EXPECT_EQ(r.status, 0) << c.nome;
+        EXPECT_TRUE(r.factivel) << c.nome;
         EXPECT_EQ(r.plano, c.plano) << c.nome;
     }
 }
 
 TEST(HeuristicaGulosa, SemEstoqueDaMenosUmComOsPadroesJaCortados) {
     const Execucao r = RodaGulosa(CriaInstancia({100}, {2}, {60}, {3}));
-    EXPECT_EQ(r.status, -1);
+    EXPECT_FALSE(r.factivel);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {1}}}));
     EXPECT_EQ(r.demanda, std::vector<int>{1});
     EXPECT_EQ(r.estoque, std::vector<int>{0});
 
     // Demand only for an item that fits nowhere: no type is ever selected.
     const Execucao s = RodaGulosa(CriaInstancia({0, 100}, {5, 5}, {30, 120}, {3, 1}));
-    EXPECT_EQ(s.status, -1);
+    EXPECT_FALSE(s.factivel);
     EXPECT_EQ(s.plano, (std::vector<PadraoPlano>{{2, 1, {3, 0}}}));
     EXPECT_EQ(s.estoque, (std::vector<int>{5, 4}));
 }

@@ -3,9 +3,13 @@
 // so that a whole plan is compared in one expectation and printed readably when it differs.
 
 #include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "modelo/SolucaoCorte.h"
+#include "metodos/TabelaMetodos.h"
 #include "modelo/Instancia.h"
 
 namespace tirvano {
@@ -33,30 +37,41 @@ inline std::vector<PadraoPlano> Plano(const Instancia& inst, const SolucaoCorte&
     return plano;
 }
 
+// A row of the method table by its identifier (the test fails loudly on a typo).
+inline const DescricaoMetodo& MetodoDe(std::string_view identificador) {
+    const DescricaoMetodo* d = MetodoPorIdentificador(identificador);
+    if (d == nullptr) throw std::invalid_argument(std::string(identificador));
+    return *d;
+}
+
+// The objects a plan cuts: the sum of its quantities.
+inline double Objetos(const std::vector<PadraoPlano>& plano) {
+    double soma = 0;
+    for (const PadraoPlano& p : plano) soma += p.quantidade;
+    return soma;
+}
+
 inline std::vector<int> Valores(const Vetor& v, int n) {
     std::vector<int> r;
     for (int i = 1; i <= n; ++i) r.push_back(v[i]);
     return r;
 }
 
-// A heuristic run on fresh copies of the instance's demand and stock: the plan, the status
-// and what the copies hold afterwards.
+// A heuristic run on fresh copies of the instance's demand and stock: the plan, whether it
+// cut the whole demand, and what the copies hold afterwards.
 struct ExecucaoHeuristica {
     std::vector<PadraoPlano> plano;
-    double status;
+    bool factivel;
     std::vector<int> demanda, estoque;
 };
 
-using Heuristica = void (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&);
+using Heuristica = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&);
 
-inline ExecucaoHeuristica RodaHeuristica(Heuristica heuristica, const Instancia& inst,
-                                         double statusInicial = 0) {
+inline ExecucaoHeuristica RodaHeuristica(Heuristica heuristica, const Instancia& inst) {
     SolucaoCorte sol(inst);
-    sol.ValorObjetivo = statusInicial;
     Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-    heuristica(inst, sol, demanda, estoque);
-    return {Plano(inst, sol), sol.ValorObjetivo, Valores(demanda, inst.m),
-            Valores(estoque, inst.Nb)};
+    const bool factivel = heuristica(inst, sol, demanda, estoque);
+    return {Plano(inst, sol), factivel, Valores(demanda, inst.m), Valores(estoque, inst.Nb)};
 }
 
 }  // namespace tirvano

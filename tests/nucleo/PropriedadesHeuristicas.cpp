@@ -8,16 +8,30 @@
 #include <cmath>
 #include <sstream>
 
+#include "metodos/ArredondamentoResidual.h"
+#include "metodos/Construtivas.h"
 #include "metodos/Executor.h"
+#include "metodos/Stadtler.h"
 #include "estudo/Gerador.h"
 #include "PlanoTeste.h"
 
 namespace tirvano {
 namespace {
 
-constexpr Metodo kHeuristicas[] = {Metodo::FFD,   Metodo::Gulosa, Metodo::FFDResidual,
-                                   Metodo::GulosaResidual, Metodo::Nova1, Metodo::Nova2,
-                                   Metodo::Nova3, Metodo::Stadtler};
+// Every integer method of the table: all but the relaxation.
+std::vector<const DescricaoMetodo*> MetodosInteiros() {
+    std::vector<const DescricaoMetodo*> lista;
+    for (const DescricaoMetodo& d : Metodos())
+        if (!EhRelaxacao(d)) lista.push_back(&d);
+    return lista;
+}
+
+// Stadtler keeps the relaxation's whole-numbered quantities as they came.
+bool ToleraFracao(const DescricaoMetodo& d) { return d.identificador == "stadtler"; }
+
+// The heuristics that consume their own copies of demand and stock.
+constexpr Heuristica kConsomemCopias[] = {HeuristicaFFD, HeuristicaGulosa, FFDResidual,
+                                          GulosaResidual, HeuristicaStadtler};
 
 struct Tamanho {
     int Nb, m;
@@ -92,25 +106,22 @@ TEST(PropriedadesHeuristicas, PlanosDentroDaDemandaEDoEstoque) {
     ASSERT_GT(instancias.size(), 100u);
     int factiveis = 0, execucoes = 0;
     for (const auto& [nome, inst] : instancias) {
-        for (const Metodo metodo : kHeuristicas) {
-            const DescricaoMetodo& d = DescricaoDe(metodo);
-            const std::string onde = nome + " " + std::string(d.identificador);
-            const ResultadoExecucao r = ExecutaMetodo(d, inst);
+        for (const DescricaoMetodo* d : MetodosInteiros()) {
+            const std::string onde = nome + " " + std::string(d->identificador);
+            const ResultadoMetodo r = ExecutaMetodo(*d, inst);
             ++execucoes;
-            if (r.factivel) ++factiveis;
-            VerificaPlano(inst, r.solucao, r.factivel, metodo == Metodo::Stadtler, onde);
-            if (r.factivel) {
-                EXPECT_EQ(r.solucao.ValorObjetivo, SomaQuantidades(r.solucao)) << onde;
-                EXPECT_EQ(r.perda, PerdaTotal(inst, r.solucao)) << onde;
+            if (r.temPlano) ++factiveis;
+            VerificaPlano(inst, r.plano, r.temPlano, ToleraFracao(*d), onde);
+            if (r.temPlano) {
+                EXPECT_EQ(r.objetos, SomaQuantidades(r.plano)) << onde;
+                EXPECT_EQ(r.perda, PerdaTotal(inst, r.plano)) << onde;
             }
-
-            // The solver on its own: the working copies of demand and stock stay >= 0.
-            SolucaoCorte sol(inst);
-            Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-            d.resolver(inst, sol, demanda, estoque);
-            for (int i = 1; i <= inst.m; ++i) EXPECT_GE(demanda[i], 0) << onde << " item " << i;
-            for (int k = 1; k <= inst.Nb; ++k) EXPECT_GE(estoque[k], 0) << onde << " tipo " << k;
-            EXPECT_EQ(Plano(inst, sol), Plano(inst, r.solucao)) << onde;
+        }
+        // The working copies of demand and stock never go negative.
+        for (const Heuristica h : kConsomemCopias) {
+            const ExecucaoHeuristica e = RodaHeuristica(h, inst);
+            for (const int d : e.demanda) EXPECT_GE(d, 0) << nome;
+            for (const int k : e.estoque) EXPECT_GE(k, 0) << nome;
         }
     }
     // The generated stocks are ample: nearly every run must find a plan.
@@ -119,12 +130,9 @@ TEST(PropriedadesHeuristicas, PlanosDentroDaDemandaEDoEstoque) {
 
 TEST(PropriedadesHeuristicas, ItemMaiorQueTodoObjetoNaoTemPlano) {
     const Instancia inst = CriaInstancia({100, 90}, {5, 5}, {120, 30}, {1, 3});
-    for (const Metodo metodo : kHeuristicas) {
-        const DescricaoMetodo& d = DescricaoDe(metodo);
-        const ResultadoExecucao r = ExecutaMetodo(d, inst);
-        EXPECT_FALSE(r.factivel) << d.identificador;
-        VerificaPlano(inst, r.solucao, false, metodo == Metodo::Stadtler,
-                      std::string(d.identificador));
+    for (const DescricaoMetodo* d : MetodosInteiros()) {
+        const ResultadoMetodo r = ExecutaMetodo(*d, inst);
+        EXPECT_FALSE(r.temPlano) << d->identificador;
     }
 }
 
@@ -134,30 +142,29 @@ TEST(PropriedadesHeuristicas, PlanosDoExemploDoPrograma) {
     const Instancia inst = CriaInstancia({500, 460}, {12, 10}, {120, 80, 50}, {5, 10, 20});
     const std::vector<PadraoPlano> arredondado = {
         {1, 2, {2, 2, 2}}, {1, 1, {0, 5, 2}}, {1, 1, {0, 0, 10}}, {2, 1, {1, 1, 4}}};
-    const std::pair<Metodo, std::vector<PadraoPlano>> casos[] = {
-        {Metodo::FFD,
+    const std::pair<const char*, std::vector<PadraoPlano>> casos[] = {
+        {"ffd",
          {{1, 1, {4, 0, 0}}, {1, 1, {1, 4, 1}}, {2, 1, {0, 5, 1}}, {1, 1, {0, 1, 8}},
           {1, 1, {0, 0, 10}}}},
-        {Metodo::Gulosa, {{1, 2, {2, 2, 2}}, {1, 1, {1, 1, 6}}, {1, 1, {0, 5, 2}}, {2, 1, {0, 0, 8}}}},
-        {Metodo::FFDResidual, arredondado},
-        {Metodo::GulosaResidual, arredondado},
-        {Metodo::Nova1, arredondado},
-        {Metodo::Nova2, arredondado},
-        {Metodo::Nova3, arredondado},
+        {"gulosa", {{1, 2, {2, 2, 2}}, {1, 1, {1, 1, 6}}, {1, 1, {0, 5, 2}}, {2, 1, {0, 0, 8}}}},
+        {"ffd-residual", arredondado},
+        {"gulosa-residual", arredondado},
+        {"nova1", arredondado},
+        {"nova2", arredondado},
+        {"nova3", arredondado},
         // 2.5 goes up to 3, then (0, 0, 10) 1.2 times up to 2; the surplus phase lowers both
         // and FFD cuts the rest. The pattern of quantity 0 is the second relaxation's; the
         // whole-numbered one keeps the relaxation's 1.0000000000000002.
-        {Metodo::Stadtler,
+        {"stadtler",
          {{1, std::nextafter(1.0, 2.0), {0, 5, 2}}, {1, 2, {2, 2, 2}}, {1, 0, {1, 0, 0}}, {1, 1, {0, 0, 10}},
           {2, 1, {1, 1, 4}}}},
     };
     for (const auto& [metodo, plano] : casos) {
-        const DescricaoMetodo& d = DescricaoDe(metodo);
-        const ResultadoExecucao r = ExecutaMetodo(d, inst);
-        ASSERT_TRUE(r.factivel) << d.identificador;
-        EXPECT_EQ(Plano(inst, r.solucao), plano) << d.identificador;
-        EXPECT_NEAR(r.solucao.ValorObjetivo, 5, 1e-12) << d.identificador;
-        EXPECT_EQ(r.perda, 60) << d.identificador;
+        const ResultadoMetodo r = ExecutaMetodo(MetodoDe(metodo), inst);
+        ASSERT_TRUE(r.temPlano) << metodo;
+        EXPECT_EQ(Plano(inst, r.plano), plano) << metodo;
+        EXPECT_NEAR(r.objetos, 5, 1e-12) << metodo;
+        EXPECT_EQ(r.perda, 60) << metodo;
     }
 }
 

@@ -14,6 +14,8 @@
 #include "corte/Corte.h"
 #include "modelo/Erros.h"
 #include "io/ArquivoInstancia.h"
+#include "io/EscritaRelatorio.h"
+#include "metodos/Executor.h"
 #include "estudo/Gerador.h"
 
 namespace tirvano {
@@ -79,6 +81,25 @@ protected:
     std::string arquivo_;
 };
 
+// A method's result as the runner would give it: the plan, its loss and time.
+ResultadoMetodo Resultado(const SolucaoCorte& sol, double perda, double tempo,
+                          bool temPlano = true) {
+    ResultadoMetodo r;
+    r.plano = sol;
+    r.temPlano = temPlano;
+    r.status = temPlano ? StatusMetodo::Factivel : StatusMetodo::SemSolucao;
+    r.perda = perda;
+    r.tempo = tempo;
+    return r;
+}
+
+// A clock that always reads the same: every time is 0.
+ParametrosExecucao RelogioParado() {
+    ParametrosExecucao p;
+    p.relogio = {[] { return 0.5; }, TempoDecorrido};
+    return p;
+}
+
 TEST_F(Relatorio, CabecalhoDaEntradaTem18Linhas) {
     std::ofstream(arquivo_) << "conteudo antigo que deve sumir";
     GravarDadosRelatorio(arquivo_, Entrada());
@@ -94,7 +115,6 @@ TEST_F(Relatorio, SecaoComLargurasEArredondamento) {
     const Instancia inst = Entrada();
     SolucaoCorte sol(inst);
     sol.NumPadroes = 3;
-    sol.ValorObjetivo = 123;  // not used: the section sums the quantities itself
     const int pecas[3][3] = {{4, 0, 1}, {1, 2, 3}, {0, 0, 10}};
     const double quantidades[3] = {2.66, 12, 123456};
     const int objetos[3] = {1, 12345, 0};
@@ -105,7 +125,7 @@ TEST_F(Relatorio, SecaoComLargurasEArredondamento) {
     }
     sol.MatrizPadroes(4, 1) = 1;  // an object row: never written
     GravarDadosRelatorio(arquivo_, inst);
-    GravarSolucaoRelatorio(arquivo_, inst, "Solução da Heurística Nova 1: ", sol, 0, 12.5);
+    GravarSolucaoRelatorio(arquivo_, inst, "Solução da Heurística Nova 1: ", Resultado(sol, 0, 12.5));
     EXPECT_EQ(Le(arquivo_), kCabecalhoEntrada +
                                 "\r\n"
                                 "Solu\xE7\xE3o da Heur\xEDstica Nova 1: \r\n"
@@ -133,7 +153,7 @@ TEST_F(Relatorio, SecaoNumerosPequenos) {
     sol.ObjetoPadrao[1] = 1;
     sol.ObjetoPadrao[2] = 2;
     std::ofstream(arquivo_).close();
-    GravarSolucaoRelatorio(arquivo_, inst, "T: ", sol, 40, 0.016);
+    GravarSolucaoRelatorio(arquivo_, inst, "T: ", Resultado(sol, 40, 0.016));
     const std::string texto = Le(arquivo_);
     EXPECT_NE(texto.find("\r\nTotal de objetos cortadas = 22.000\r\n"), std::string::npos);
     EXPECT_NE(texto.find("\r\nPerda total = 40.00\r\n"), std::string::npos);
@@ -143,7 +163,7 @@ TEST_F(Relatorio, SecaoNumerosPequenos) {
     // No patterns: only the totals.
     sol.NumPadroes = 0;
     std::ofstream(arquivo_).close();
-    GravarSolucaoRelatorio(arquivo_, inst, "T: ", sol, 0, 0);
+    GravarSolucaoRelatorio(arquivo_, inst, "T: ", Resultado(sol, 0, 0));
     EXPECT_EQ(Le(arquivo_), "\r\nT: \r\n\r\n\r\nObjeto \r\n\r\n"
                             "Total de objetos cortadas =  0.000\r\n"
                             "N\xFAmero de padr\xF5" "es de corte = 0\r\n"
@@ -151,19 +171,18 @@ TEST_F(Relatorio, SecaoNumerosPequenos) {
                             "Tempo de Execu\xE7\xE3o:  0.000 seg\r\n\r\n");
 }
 
-TEST_F(Relatorio, SecaoInfactivelSoComValorMenosUm) {
+TEST_F(Relatorio, SecaoInfactivelSoSemPlano) {
     const Instancia inst = Entrada();
     SolucaoCorte sol(inst);
     sol.NumPadroes = 2;
-    sol.ValorObjetivo = -1;
     std::ofstream(arquivo_).close();
-    GravarSolucaoRelatorio(arquivo_, inst, "Solução do Problema relaxado: ", sol, 0, 1);
+    GravarSolucaoRelatorio(arquivo_, inst, "Solução do Problema relaxado: ",
+                           Resultado(sol, 0, 1, false));
     EXPECT_EQ(Le(arquivo_), "\r\nSolu\xE7\xE3o do Problema relaxado: \r\n\r\n\r\n" + kInfactivel +
                                 "\r\n");
 
-    sol.ValorObjetivo = -2;  // any other value is a solution
     std::ofstream(arquivo_).close();
-    GravarSolucaoRelatorio(arquivo_, inst, "X: ", sol, 0, 1);
+    GravarSolucaoRelatorio(arquivo_, inst, "X: ", Resultado(sol, 0, 1));
     EXPECT_EQ(Le(arquivo_).find("n\xE3o tem"), std::string::npos);
     EXPECT_NE(Le(arquivo_).find("Objeto \r\n"), std::string::npos);
 }
@@ -174,7 +193,7 @@ TEST_F(Relatorio, ErrosDeGravacao) {
     const std::string pasta = pasta_.string();
     EXPECT_NE(MensagemDe([&] { GravarDadosRelatorio(pasta, inst); }).find("é de uma pasta"),
               std::string::npos);
-    EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio(pasta, inst, "T: ", sol, 0, 0); })
+    EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio(pasta, inst, "T: ", Resultado(sol, 0, 0)); })
                   .find("é de uma pasta"),
               std::string::npos);
     const std::string semPasta = (pasta_ / "nao" / "r.txt").string();
@@ -182,7 +201,7 @@ TEST_F(Relatorio, ErrosDeGravacao) {
               "Não foi possível criar o arquivo \"" + semPasta +
                   "\" para escrita: o arquivo ou a pasta não existe.");
     // A section appends to the header's file; without it there is nothing to append to.
-    EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio(arquivo_, inst, "T: ", sol, 0, 0); })
+    EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio(arquivo_, inst, "T: ", Resultado(sol, 0, 0)); })
                   .find("Não foi possível abrir o arquivo"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(arquivo_));
@@ -190,42 +209,12 @@ TEST_F(Relatorio, ErrosDeGravacao) {
         EXPECT_EQ(MensagemDe([&] { GravarDadosRelatorio("/dev/full", inst); }),
                   "Erro ao gravar o arquivo \"/dev/full\": não há espaço livre no disco. O que "
                   "foi gravado até aqui ficou no arquivo.");
-        EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio("/dev/full", inst, "T: ", sol, 0, 0); })
+        EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio("/dev/full", inst, "T: ", Resultado(sol, 0, 0)); })
                       .find("não há espaço livre no disco"),
                   std::string::npos);
         EXPECT_NE(MensagemDe([&] { CriaRelatorio(inst, "/dev/full"); }).find("espaço livre"),
                   std::string::npos);
     }
-}
-
-TEST_F(Relatorio, PreparaRegistroLimpaSoOQueDeve) {
-    const Instancia inst = Entrada();  // m = 3, Nb = 2
-    SolucaoCorte sol(inst);
-    sol.garanteColunas(10);
-    for (int j = 1; j <= 10; ++j) {
-        sol.QuantPadrao[j] = 9;
-        sol.ObjetoPadrao[j] = 9;
-        for (int i = 1; i <= sol.MatrizPadroes.linhas(); ++i) sol.MatrizPadroes(i, j) = 9;
-    }
-    sol.ValorObjetivo = -1;
-    sol.NumPadroes = 7;
-    double perda = 5;
-    Vetor demanda(300, 77), estoque(300, 77);
-    PreparaRegistro(inst, sol, perda, demanda, estoque);
-    EXPECT_EQ(sol.ValorObjetivo, 0);
-    EXPECT_EQ(perda, 0);
-    EXPECT_EQ(sol.NumPadroes, 7);
-    for (int j = 1; j <= 10; ++j) {
-        EXPECT_EQ(sol.QuantPadrao[j], j <= 3 ? 0 : 9) << j;
-        EXPECT_EQ(sol.ObjetoPadrao[j], j <= 3 ? 0 : 9) << j;
-        for (int i = 1; i <= sol.MatrizPadroes.linhas(); ++i)
-            EXPECT_EQ(sol.MatrizPadroes(i, j), (i <= 3 && j <= 6) ? 0 : 9) << i << "," << j;
-    }
-    EXPECT_EQ(demanda[1], 5);
-    EXPECT_EQ(demanda[3], 20);
-    EXPECT_EQ(demanda[4], 77);
-    EXPECT_EQ(estoque[2], 10);
-    EXPECT_EQ(estoque[3], 77);
 }
 
 TEST_F(Relatorio, ValoresInvalidosNaoEscrevemNada) {
@@ -300,9 +289,13 @@ std::vector<std::string> Secoes(const std::string& texto) {
 TEST_F(Relatorio, EntradaTemNoveSecoesNaOrdemDaTabela) {
     RelogioDeTeste relogio;
     std::vector<std::string> concluidos;
-    CriaRelatorio(Entrada(), arquivo_, std::ref(relogio),
-                  [&](const DescricaoMetodo& m, const SolucaoCorte&) {
+    ParametrosExecucao parametros;
+    parametros.relogio = {std::ref(relogio), TempoDecorrido};
+    CriaRelatorio(Entrada(), arquivo_, parametros,
+                  [&](const DescricaoMetodo& m, const ResultadoMetodo&, int feitos, int total) {
                       concluidos.emplace_back(m.identificador);
+                      EXPECT_EQ(feitos, static_cast<int>(concluidos.size()));
+                      EXPECT_EQ(total, 9);
                   });
     EXPECT_EQ(relogio.leituras, 18);
     EXPECT_EQ(concluidos, (std::vector<std::string>{"relaxado", "ffd", "gulosa", "ffd-residual",
@@ -336,9 +329,8 @@ TEST_F(Relatorio, EntradaTemNoveSecoesNaOrdemDaTabela) {
     EXPECT_EQ(total, texto.size());
 }
 
-TEST_F(Relatorio, SecoesIguaisAsDoExecutorOndeOPreparoCoincide) {
-    // Where the window's runner prepares the record as the report does, the report's section
-    // must match a section written from the runner's result.
+TEST_F(Relatorio, SecoesIguaisAsDoExecutor) {
+    // Each section is the runner's result written out: the same plan as the window shows.
     std::vector<Instancia> instancias = {Entrada()};
     for (std::uint64_t semente = 1; semente <= 3; ++semente) {
         Instancia inst;
@@ -351,19 +343,14 @@ TEST_F(Relatorio, SecoesIguaisAsDoExecutorOndeOPreparoCoincide) {
     const std::string avulso = (pasta_ / "avulso.txt").string();
     for (std::size_t n = 0; n < instancias.size(); ++n) {
         const Instancia& inst = instancias[n];
-        CriaRelatorio(inst, arquivo_, [] { return 0.5; });
+        CriaRelatorio(inst, arquivo_, RelogioParado());
         const std::vector<std::string> secoes = Secoes(Le(arquivo_));
         ASSERT_EQ(secoes.size(), 9u);
         for (std::size_t s = 0; s < 9; ++s) {
             const DescricaoMetodo& m = *MetodosDoRelatorio()[s];
-            if (m.metodo != Metodo::Relaxado && m.metodo != Metodo::FFD &&
-                m.metodo != Metodo::Gulosa && m.metodo != Metodo::Stadtler)
-                continue;
-            const ResultadoExecucao r = ExecutaMetodo(m, inst, [] { return 0.5; });
-            SolucaoCorte sol = r.solucao;
-            if (!r.factivel) sol.ValorObjetivo = -1;
+            const ResultadoMetodo r = ExecutaMetodo(m, inst, RelogioParado());
             std::ofstream(avulso).close();
-            GravarSolucaoRelatorio(avulso, inst, m.tituloRelatorio, sol, r.perda, 0);
+            GravarSolucaoRelatorio(avulso, inst, m.tituloRelatorio, r);
             EXPECT_EQ(secoes[s], Le(avulso)) << "instância " << n << " " << m.identificador;
         }
     }
@@ -372,7 +359,7 @@ TEST_F(Relatorio, SecoesIguaisAsDoExecutorOndeOPreparoCoincide) {
 TEST_F(Relatorio, EstoqueInsuficienteDaLinhaInfactivel) {
     // Ten pieces of 120 need three 500 objects; there is one.
     const Instancia inst = CriaInstancia({500}, {1}, {120}, {10});
-    CriaRelatorio(inst, arquivo_, [] { return 0.5; });
+    CriaRelatorio(inst, arquivo_, RelogioParado());
     const std::vector<std::string> secoes = Secoes(Le(arquivo_));
     ASSERT_EQ(secoes.size(), 9u);
     EXPECT_EQ(secoes[0], "\r\nSolu\xE7\xE3o do Problema relaxado: \r\n\r\n\r\n" + kInfactivel +

@@ -229,7 +229,7 @@ struct Resolucao {
 
 }  // namespace passo
 
-inline void GeracaoColunasPassoAPasso(const Instancia& inst, SolucaoCorte& sol,
+inline bool GeracaoColunasPassoAPasso(const Instancia& inst, SolucaoCorte& sol,
                                       const Vetor& demanda, const Vetor& estoque) {
     const int m = inst.m, Nb = inst.Nb, n = m + Nb;
     sol.garanteLinhas(n);
@@ -237,10 +237,7 @@ inline void GeracaoColunasPassoAPasso(const Instancia& inst, SolucaoCorte& sol,
     int maior = inst.ComprimentoObjeto[1];
     for (int k = 2; k <= Nb; ++k) maior = std::max(maior, inst.ComprimentoObjeto[k]);
     for (int i = 1; i <= m; ++i)
-        if (demanda[i] > 0 && inst.TamanhoItem[i] > maior) {
-            sol.ValorObjetivo = -1;
-            return;
-        }
+        if (demanda[i] > 0 && inst.TamanhoItem[i] > maior) return false;
     passo::Resolucao res{inst, sol, demanda, estoque, m, Nb, n, 0, 0, {}, {}, {}, {}, {}};
     passo::Fim fim = res.Resolve(10000);
     auto artificial = [&] {
@@ -248,10 +245,7 @@ inline void GeracaoColunasPassoAPasso(const Instancia& inst, SolucaoCorte& sol,
     };
     if (fim == passo::Fim::Otimo && artificial() && 100.0 * maior > 10000)
         fim = res.Resolve(100.0 * maior);
-    if (fim == passo::Fim::SemLinha || artificial()) {
-        sol.ValorObjetivo = -1;
-        return;
-    }
+    if (fim == passo::Fim::SemLinha || artificial()) return false;
     for (int i = 1; i <= n; ++i) {
         if (!(sol.ObjetoPadrao[i] <= 0 || sol.QuantPadrao[i] < 1e-5)) continue;
         for (int j = i + 1; j <= n; ++j)
@@ -265,9 +259,7 @@ inline void GeracaoColunasPassoAPasso(const Instancia& inst, SolucaoCorte& sol,
     int K = 0;
     while (K < n && sol.ObjetoPadrao[K + 1] > 0 && sol.QuantPadrao[K + 1] > 1e-5) ++K;
     sol.NumPadroes = K;
-    double v = 0;
-    for (int j = 1; j <= K; ++j) v += sol.QuantPadrao[j];
-    sol.ValorObjetivo = v;
+    return true;
 }
 
 }  // namespace tirvano

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "metodos/Executor.h"
+#include "metodos/ArredondamentoResidual.h"
 #include "metodos/Construtivas.h"
 #include "PlanoTeste.h"
 
@@ -21,33 +22,39 @@ TEST(ArredondaParaBaixo, TruncaComToleranciaSoNosPadroesContados) {
 
 struct Execucao {
     std::vector<PadraoPlano> plano;
-    double status;
+    FimArredondamento fim;
+    double objetos;
     std::vector<int> demanda, estoque;
 };
 
-Execucao Roda(Resolvedor resolver, const Instancia& inst) {
+Execucao Roda(const Instancia& inst) {
     SolucaoCorte sol(inst);
     Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-    resolver(inst, sol, demanda, estoque);
-    return {Plano(inst, sol), sol.ValorObjetivo, Valores(demanda, inst.m),
+    const FimArredondamento fim = ArredondaResidual(inst, sol, demanda, estoque);
+    return {Plano(inst, sol), fim, SomaQuantidades(sol), Valores(demanda, inst.m),
             Valores(estoque, inst.Nb)};
 }
 
 TEST(ArredondaResidual, RelaxacaoInteiraCobreTudoDeUmaVez) {
     const Instancia inst = CriaInstancia({100}, {10}, {50}, {4});
-    for (const Resolvedor r : {ArredondaResidual, FFDResidual, GulosaResidual}) {
-        const Execucao e = Roda(r, inst);
-        EXPECT_EQ(e.status, 2);  // the number of objects
-        EXPECT_EQ(e.plano, (std::vector<PadraoPlano>{{1, 2, {2}}}));
-        EXPECT_EQ(e.demanda, std::vector<int>{4});  // left as given
-        EXPECT_EQ(e.estoque, std::vector<int>{10});
+    const Execucao e = Roda(inst);
+    EXPECT_EQ(e.fim, FimArredondamento::Coberta);
+    EXPECT_EQ(e.objetos, 2);
+    EXPECT_EQ(e.plano, (std::vector<PadraoPlano>{{1, 2, {2}}}));
+    EXPECT_EQ(e.demanda, std::vector<int>{4});  // left as given
+    EXPECT_EQ(e.estoque, std::vector<int>{10});
+    for (const Heuristica h : {FFDResidual, GulosaResidual}) {
+        const ExecucaoHeuristica c = RodaHeuristica(h, inst);
+        EXPECT_TRUE(c.factivel);
+        EXPECT_EQ(c.plano, e.plano);
     }
 }
 
 TEST(ArredondaResidual, ResolveDeNovoOQueOArredondamentoDeixou) {
     // 2.5 rounds down to 2; the relaxation of the piece left cuts it once.
-    const Execucao e = Roda(ArredondaResidual, CriaInstancia({100}, {5}, {40}, {5}));
-    EXPECT_EQ(e.status, 3);
+    const Execucao e = Roda(CriaInstancia({100}, {5}, {40}, {5}));
+    EXPECT_EQ(e.fim, FimArredondamento::Coberta);
+    EXPECT_EQ(e.objetos, 3);
     EXPECT_EQ(e.plano, (std::vector<PadraoPlano>{{1, 2, {2}}, {1, 1, {1}}}));
     EXPECT_EQ(e.demanda, std::vector<int>{5});
     EXPECT_EQ(e.estoque, std::vector<int>{5});
@@ -55,47 +62,47 @@ TEST(ArredondaResidual, ResolveDeNovoOQueOArredondamentoDeixou) {
 
 TEST(ArredondaResidual, PadroesIguaisDeDuasRelaxacoesFicamEmDuasColunas) {
     // The first relaxation cuts (1, 1) 3.4999999999999991 times; the second cuts it once more.
-    const Execucao e = Roda(ArredondaResidual, CriaInstancia({94, 76}, {4, 1}, {57, 27}, {4, 5}));
-    EXPECT_EQ(e.status, 5);
+    const Execucao e = Roda(CriaInstancia({94, 76}, {4, 1}, {57, 27}, {4, 5}));
+    EXPECT_EQ(e.objetos, 5);
     EXPECT_EQ(e.plano, (std::vector<PadraoPlano>{{1, 3, {1, 1}}, {1, 1, {1, 1}}, {2, 1, {0, 1}}}));
 }
 
 TEST(ArredondaResidual, QuantidadesAbaixoDe1DevolvemDemandaEEstoque) {
     // Any two of the three items share an object: every relaxed quantity is 0.5.
     const Instancia inst = CriaInstancia({100}, {5}, {40, 41, 42}, {1, 1, 1});
-    const Execucao e = Roda(ArredondaResidual, inst);
-    EXPECT_EQ(e.status, -2);
+    const Execucao e = Roda(inst);
+    EXPECT_EQ(e.fim, FimArredondamento::Resta);
     EXPECT_TRUE(e.plano.empty());
     EXPECT_EQ(e.demanda, (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(e.estoque, std::vector<int>{5});
 
-    // The completions then give exactly the constructive plans; the greedy one keeps -2.
-    const Execucao ffd = Roda(FFDResidual, inst);
-    const Execucao soFfd = Roda(HeuristicaFFD, inst);
+    // The completions then give exactly the constructive plans.
+    const ExecucaoHeuristica ffd = RodaHeuristica(FFDResidual, inst);
+    const ExecucaoHeuristica soFfd = RodaHeuristica(HeuristicaFFD, inst);
     EXPECT_EQ(ffd.plano, soFfd.plano);
-    EXPECT_EQ(ffd.status, 0);
-    const Execucao gulosa = Roda(GulosaResidual, inst);
-    const Execucao soGulosa = Roda(HeuristicaGulosa, inst);
+    EXPECT_TRUE(ffd.factivel);
+    const ExecucaoHeuristica gulosa = RodaHeuristica(GulosaResidual, inst);
+    const ExecucaoHeuristica soGulosa = RodaHeuristica(HeuristicaGulosa, inst);
     EXPECT_EQ(gulosa.plano, soGulosa.plano);
-    EXPECT_EQ(gulosa.status, -2);
+    EXPECT_TRUE(gulosa.factivel);
     EXPECT_EQ(gulosa.demanda, (std::vector<int>{0, 0, 0}));
 }
 
 TEST(ArredondaResidual, RelaxacaoInfactivelDaMenosUm) {
     const Instancia inst = CriaInstancia({100}, {2}, {60}, {3});
-    for (const Resolvedor r : {ArredondaResidual, FFDResidual, GulosaResidual})
-        EXPECT_EQ(Roda(r, inst).status, -1);
-    for (const Metodo m : {Metodo::FFDResidual, Metodo::GulosaResidual})
-        EXPECT_FALSE(ExecutaMetodo(DescricaoDe(m), inst).factivel);
+    EXPECT_EQ(Roda(inst).fim, FimArredondamento::SemSolucao);
+    for (const Heuristica h : {FFDResidual, GulosaResidual})
+        EXPECT_FALSE(RodaHeuristica(h, inst).factivel);
+    for (const char* m : {"ffd-residual", "gulosa-residual"})
+        EXPECT_FALSE(ExecutaMetodo(MetodoDe(m), inst).temPlano);
 }
 
 TEST(ArredondaResidual, ExecutoresSomamOsObjetos) {
     const Instancia inst = CriaInstancia({100}, {5}, {40, 41, 42}, {1, 1, 1});
-    for (const Metodo m : {Metodo::FFDResidual, Metodo::GulosaResidual, Metodo::FFD,
-                           Metodo::Gulosa}) {
-        const ResultadoExecucao r = ExecutaMetodo(DescricaoDe(m), inst);
-        ASSERT_TRUE(r.factivel);
-        EXPECT_EQ(r.solucao.ValorObjetivo, 2);
+    for (const char* m : {"ffd-residual", "gulosa-residual", "ffd", "gulosa"}) {
+        const ResultadoMetodo r = ExecutaMetodo(MetodoDe(m), inst);
+        ASSERT_TRUE(r.temPlano);
+        EXPECT_EQ(r.objetos, 2);
         EXPECT_EQ(r.perda, 200 - 123);
     }
 }

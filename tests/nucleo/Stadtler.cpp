@@ -4,6 +4,7 @@
 
 #include "metodos/Executor.h"
 #include "metodos/Construtivas.h"
+#include "metodos/Stadtler.h"
 #include "PlanoTeste.h"
 
 namespace tirvano {
@@ -148,7 +149,8 @@ TEST(HeuristicaStadtler, ExcessoDoArredondamentoVoltaEOFFDCompleta) {
     // 2.5 rounds up to 3 (6 pieces for a demand of 5); the surplus phase lowers it to 2 and
     // FFD cuts the last piece.
     const ExecucaoStadtler r = RodaStadtler(CriaInstancia({100}, {5}, {40}, {5}));
-    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.factivel);
+    EXPECT_EQ(Objetos(r.plano), 3);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {2}}, {1, 1, {1}}}));
     EXPECT_EQ(r.estoque, std::vector<int>{2});
     EXPECT_EQ(r.demanda, std::vector<int>{0});
@@ -158,7 +160,8 @@ TEST(HeuristicaStadtler, CandidatoDeQuantidade0FicaNoPlano) {
     // The second relaxation (item 3 alone) leaves a pattern of quantity 0 at the end of the
     // list; it enters the plan as it is.
     const ExecucaoStadtler r = RodaStadtler(CriaInstancia({100}, {5}, {40, 41, 42}, {1, 1, 1}));
-    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.factivel);
+    EXPECT_EQ(Objetos(r.plano), 2);
     ASSERT_EQ(r.plano.size(), 3u);
     EXPECT_EQ(r.plano[0], (PadraoPlano{1, 1, {1, 1, 0}}));
     EXPECT_EQ(r.plano[1], (PadraoPlano{1, 1, {0, 0, 1}}));
@@ -167,17 +170,17 @@ TEST(HeuristicaStadtler, CandidatoDeQuantidade0FicaNoPlano) {
 
 TEST(HeuristicaStadtler, RelaxacaoInfactivelDeixaOFFDDecidir) {
     const ExecucaoStadtler r = RodaStadtler(CriaInstancia({100}, {2}, {60}, {3}));
-    EXPECT_EQ(r.status, -1);
+    EXPECT_FALSE(r.factivel);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {1}}}));
     EXPECT_EQ(r.demanda, std::vector<int>{1});
     EXPECT_EQ(r.estoque, std::vector<int>{0});
-    EXPECT_FALSE(ExecutaMetodo(DescricaoDe(Metodo::Stadtler), CriaInstancia({100}, {2}, {60}, {3}))
-                     .factivel);
+    EXPECT_FALSE(ExecutaMetodo(MetodoDe("stadtler"), CriaInstancia({100}, {2}, {60}, {3})).temPlano);
 }
 
 TEST(HeuristicaStadtler, PrimeiraFaseCobreTudoEOFFDNaoAcrescenta) {
     const ExecucaoStadtler r = RodaStadtler(CriaInstancia({100}, {10}, {50}, {4}));
-    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.factivel);
+    EXPECT_EQ(Objetos(r.plano), 2);
     EXPECT_EQ(r.plano, (std::vector<PadraoPlano>{{1, 2, {2}}}));
     EXPECT_EQ(r.estoque, std::vector<int>{8});
 }
@@ -186,11 +189,11 @@ TEST(HeuristicaStadtler, PadraoDeQuantidade0RetiradoNaoDaEstoqueAoFFD) {
     // The surplus phase removes a pattern kept with quantity 0; were its type given an object
     // back, the completion would cut a bar of type 3, which has none in stock.
     const Instancia inst = CriaInstancia({134, 15, 116}, {5, 2, 0}, {22, 27, 21, 18}, {11, 6, 3, 0});
-    const ResultadoExecucao r = ExecutaMetodo(DescricaoDe(Metodo::Stadtler), inst);
-    ASSERT_TRUE(r.factivel);
+    const ResultadoMetodo r = ExecutaMetodo(MetodoDe("stadtler"), inst);
+    ASSERT_TRUE(r.temPlano);
     std::vector<double> usados(4, 0);
-    for (int j = 1; j <= r.solucao.NumPadroes; ++j)
-        usados[static_cast<std::size_t>(r.solucao.ObjetoPadrao[j])] += r.solucao.QuantPadrao[j];
+    for (int j = 1; j <= r.plano.NumPadroes; ++j)
+        usados[static_cast<std::size_t>(r.plano.ObjetoPadrao[j])] += r.plano.QuantPadrao[j];
     for (int k = 1; k <= inst.Nb; ++k)
         EXPECT_LE(usados[static_cast<std::size_t>(k)], inst.EstoqueObjeto[k] + 1e-5) << "tipo " << k;
 }

@@ -1,0 +1,70 @@
+#include "io/SaidaPlano.h"
+
+#include "io/Formato.h"
+
+namespace tirvano {
+
+namespace {
+
+// As the window's solution panel: caption, grid (header row, one row per pattern), then the
+// four labelled values; or the method's infeasibility message.
+void EscreveTexto(std::ostream& saida, const DescricaoMetodo& metodo, const Instancia& inst,
+                  const ResultadoMetodo& r) {
+    if (!r.temPlano) {
+        saida << metodo.mensagemInfactivel << '\n';
+        return;
+    }
+    const SolucaoCorte& sol = r.plano;
+    saida << metodo.tituloPainel << '\n';
+    saida << "ID Objeto\tQuantidade:";
+    for (int i = 1; i <= inst.m; ++i) saida << "\tItem " << i;
+    saida << '\n';
+    for (int j = 1; j <= sol.NumPadroes; ++j) {
+        saida << sol.ObjetoPadrao[j] << '\t' << FormatoGeral(sol.QuantPadrao[j], '.');
+        for (int i = 1; i <= inst.m; ++i) saida << '\t' << sol.MatrizPadroes(i, j);
+        saida << '\n';
+    }
+    saida << "Número de objetos a serem cortados: " << FormatoGeral(r.objetos, '.') << '\n'
+          << "Número de padrões de Corte: " << sol.NumPadroes << '\n'
+          << "Perda Total: " << FormatoGeral(r.perda, '.') << '\n'
+          << "Tempo de Execução: " << FormatoGeral(r.tempo, '.') << '\n';
+}
+
+// One JSON object on one line; reals in the shortest form that reads back the same.
+void EscreveJson(std::ostream& saida, const DescricaoMetodo& metodo, const Instancia& inst,
+                 const ResultadoMetodo& r) {
+    const SolucaoCorte& sol = r.plano;
+    saida << "{\"metodo\": \"" << metodo.identificador << "\", \"factivel\": "
+          << (r.temPlano ? "true" : "false")
+          << ", \"objetos\": " << (r.temPlano ? FormatoCurto(r.objetos) : "-1")
+          << ", \"padroes\": [";
+    if (r.temPlano) {
+        for (int j = 1; j <= sol.NumPadroes; ++j) {
+            if (j > 1) saida << ", ";
+            saida << "{\"objeto\": " << sol.ObjetoPadrao[j]
+                  << ", \"quantidade\": " << FormatoCurto(sol.QuantPadrao[j]) << ", \"pecas\": [";
+            for (int i = 1; i <= inst.m; ++i) saida << (i > 1 ? ", " : "") << sol.MatrizPadroes(i, j);
+            saida << "]}";
+        }
+    }
+    saida << "], \"perda\": " << (r.temPlano ? FormatoCurto(r.perda) : "0")
+          << ", \"tempo\": " << FormatoCurto(r.tempo) << "}\n";
+}
+
+}  // namespace
+
+std::optional<FormatoPlano> FormatoPlanoPorNome(std::string_view nome) {
+    if (nome == "texto") return FormatoPlano::Texto;
+    if (nome == "json") return FormatoPlano::Json;
+    return std::nullopt;
+}
+
+void EscrevePlano(std::ostream& saida, FormatoPlano formato, const DescricaoMetodo& metodo,
+                  const Instancia& inst, const ResultadoMetodo& resultado) {
+    switch (formato) {
+        case FormatoPlano::Texto: EscreveTexto(saida, metodo, inst, resultado); return;
+        case FormatoPlano::Json: EscreveJson(saida, metodo, inst, resultado); return;
+    }
+}
+
+}  // namespace tirvano

@@ -1,0 +1,87 @@
+#include "metodos/ArredondamentoResidual.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "metodos/Construtivas.h"
+#include "metodos/PlanoParcial.h"
+#include "solver/GeracaoColunas.h"
+
+namespace tirvano {
+
+namespace {
+
+using Completacao = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&);
+
+bool ArredondaECompleta(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
+                        Vetor& estoque, Completacao completa) {
+    switch (ArredondaResidual(inst, sol, demanda, estoque)) {
+        case FimArredondamento::Coberta: return true;
+        case FimArredondamento::SemSolucao: return false;
+        case FimArredondamento::Resta: break;
+    }
+    return completa(inst, sol, demanda, estoque);
+}
+
+}  // namespace
+
+FimArredondamento ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
+                                    Vetor& estoque) {
+    const int m = inst.m;
+    const int Nb = inst.Nb;
+
+    sol.NumPadroes = 0;
+    Vetor DemandaResidual = demanda;
+    Vetor EstoqueResidual = estoque;
+    SolucaoCorte trabalho(inst);
+
+    while (true) {
+        LimpaRegistro(trabalho, 2 * m);
+
+        if (!GeracaoColunas(inst, trabalho, DemandaResidual, EstoqueResidual))
+            return FimArredondamento::SemSolucao;
+
+        ArredondaParaBaixo(trabalho);
+        const int K = trabalho.NumPadroes;
+
+        bool nadaCortado = true;
+        for (int j = 1; j <= K; ++j)
+            if (!(trabalho.QuantPadrao[j] < 1e-8)) nadaCortado = false;
+        if (nadaCortado) {
+            for (int i = 1; i <= m; ++i) demanda[i] = DemandaResidual[i];
+            for (int k = 1; k <= Nb; ++k) estoque[k] = EstoqueResidual[k];
+            return FimArredondamento::Resta;
+        }
+
+        for (int j = 1; j <= K; ++j)
+            if (trabalho.QuantPadrao[j] > 1e-6)
+                AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(j),
+                                 trabalho.QuantPadrao[j], trabalho.ObjetoPadrao[j]);
+
+        // Residual demand and stock from scratch, over the whole plan so far.
+        for (int i = 1; i <= m; ++i) {
+            double cortadas = 0;
+            for (int j = 1; j <= sol.NumPadroes; ++j)
+                cortadas += static_cast<double>(sol.MatrizPadroes(i, j)) * sol.QuantPadrao[j];
+            DemandaResidual[i] = static_cast<std::int32_t>(demanda[i] - Trunca(cortadas));
+        }
+        RecalculaEstoqueResidual(inst, sol, estoque, EstoqueResidual);
+
+        if (TodosNulos(DemandaResidual, m)) return FimArredondamento::Coberta;
+    }
+}
+
+void ArredondaParaBaixo(SolucaoCorte& sol) {
+    for (int j = 1; j <= sol.NumPadroes; ++j)
+        sol.QuantPadrao[j] = std::trunc(sol.QuantPadrao[j] + 0.00001);
+}
+
+bool FFDResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
+    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaFFD);
+}
+
+bool GulosaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
+    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaGulosa);
+}
+
+}  // namespace tirvano

@@ -1,0 +1,29 @@
+#pragma once
+// Residual rounding: solve the relaxation, round every pattern quantity down, keep the
+// patterns cut at least once and solve again for the residual demand and stock, until the
+// demand is covered or the rounding keeps nothing; a constructive heuristic (FFD or greedy)
+// then cuts what is left.
+
+#include "modelo/Instancia.h"
+#include "modelo/SolucaoCorte.h"
+#include "modelo/Vetor.h"
+
+namespace tirvano {
+
+// Every quantity 1..NumPadroes becomes Trunc(q + 0.00001).
+void ArredondaParaBaixo(SolucaoCorte& sol);
+
+// How the rounding ends: the demand is covered, residual demand is left for a constructive
+// completion (then `demanda` and `estoque` hold it), or a relaxation had no feasible solution.
+enum class FimArredondamento { Coberta, Resta, SemSolucao };
+
+// The rounding alone: appends the kept patterns to `sol` (from column 1).
+FimArredondamento ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
+                                    Vetor& estoque);
+
+// The whole method with each completion. False when no feasible plan was found (the
+// patterns appended so far stay). `demanda` and `estoque` are consumed.
+bool FFDResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque);
+bool GulosaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque);
+
+}  // namespace tirvano

@@ -1,0 +1,48 @@
+#pragma once
+// What a method run takes and gives back: parameters (time limit, cancellation, progress,
+// clock) and a typed result (status, plan, objects, loss, time, lower bound).
+
+#include <functional>
+#include <optional>
+
+#include "metodos/Cancelamento.h"
+#include "metodos/Relogio.h"
+#include "modelo/SolucaoCorte.h"
+
+namespace tirvano {
+
+enum class StatusMetodo {
+    Factivel,    // a plan that cuts the demand within the stock
+    Otimo,       // a plan proven to lose the least
+    SemSolucao,  // the method found no feasible plan (one may still exist)
+    Infactivel,  // proven: no plan can cut the demand within the stock
+    Limite,      // stopped by the time limit; the best plan so far, if any
+    Cancelado,   // stopped on request; the best plan so far, if any
+};
+
+// How far a long run has come, for a progress display. Called from the run's thread.
+struct ProgressoMetodo {
+    std::optional<double> melhorPerda;
+    std::optional<double> limiteInferior;
+};
+
+struct ParametrosExecucao {
+    double limiteSegundos = 60;  // for methods that search until proven or stopped
+    const Cancelamento* cancelamento = nullptr;
+    std::function<void(const ProgressoMetodo&)> progresso;
+    Relogio relogio = RelogioLocal();
+
+    bool cancelado() const { return cancelamento != nullptr && cancelamento->cancelado(); }
+};
+
+struct ResultadoMetodo {
+    StatusMetodo status = StatusMetodo::SemSolucao;
+    bool temPlano = false;  // Factivel and Otimo always; Limite and Cancelado when one was found
+    SolucaoCorte plano;     // patterns 1..NumPadroes; meaningful only when temPlano
+    double objetos = -1;    // objects cut (the sum of the quantities); -1 without a plan
+    double perda = 0;       // total loss of the plan; 0 without a plan
+    double tempo = 0;       // seconds, from the run's clock
+    std::optional<double> limiteInferior;  // no plan loses less, when the method knows
+};
+
+}  // namespace tirvano
