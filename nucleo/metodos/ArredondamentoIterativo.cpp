@@ -88,7 +88,7 @@ VetorReal ArredondaCandidatos(const Instancia& inst, const SolucaoCorte& trabalh
 }
 
 bool ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                   const Vetor& estoque, Ordenacao ordenacao) {
+                   const Vetor& estoque, Ordenacao ordenacao, const Cancelamento* cancelamento) {
     const int m = inst.m;
 
     sol.NumPadroes = 0;
@@ -98,7 +98,7 @@ bool ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demand
 
     while (true) {
         const std::optional<int> lista =
-            ColunasCandidatas(inst, trabalho, DemandaResidual, EstoqueResidual);
+            ColunasCandidatas(inst, trabalho, DemandaResidual, EstoqueResidual, cancelamento);
         if (!lista) return false;
         const int candidatos = *lista;
 
@@ -131,13 +131,13 @@ bool ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demand
 }
 
 bool HeuristicaNova1(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque) {
-    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorQuantidade);
+                     const Vetor& estoque, const Cancelamento* cancelamento) {
+    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorQuantidade, cancelamento);
 }
 
 bool HeuristicaNova2(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque) {
-    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorPerda);
+                     const Vetor& estoque, const Cancelamento* cancelamento) {
+    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorPerda, cancelamento);
 }
 
 // Nova 3 visits those closest to the next whole number first; whole-numbered ones come last.
@@ -168,8 +168,8 @@ Vetor OrdenaPorParteFracionaria(const Instancia&, const SolucaoCorte& trabalho,
 }
 
 bool HeuristicaNova3(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque) {
-    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorParteFracionaria);
+                     const Vetor& estoque, const Cancelamento* cancelamento) {
+    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorParteFracionaria, cancelamento);
 }
 
 }  // namespace tirvano

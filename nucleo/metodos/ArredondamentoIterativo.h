@@ -5,6 +5,7 @@
 // Nova 1 visits by decreasing quantity, Nova 2 by increasing pattern loss, Nova 3 by
 // decreasing fractional part.
 
+#include "modelo/Cancelamento.h"
 #include "modelo/Instancia.h"
 #include "modelo/SolucaoCorte.h"
 #include "modelo/Vetor.h"
@@ -35,12 +36,13 @@ VetorReal ArredondaCandidatos(const Instancia& inst, const SolucaoCorte& trabalh
 // residual relaxation has no feasible solution (the patterns appended so far stay). Demand
 // and stock are only read.
 bool ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                   const Vetor& estoque, Ordenacao ordenacao);
+                   const Vetor& estoque, Ordenacao ordenacao,
+                   const Cancelamento* cancelamento = nullptr);
 bool HeuristicaNova1(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque);
+                     const Vetor& estoque, const Cancelamento* cancelamento = nullptr);
 bool HeuristicaNova2(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque);
+                     const Vetor& estoque, const Cancelamento* cancelamento = nullptr);
 bool HeuristicaNova3(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque);
+                     const Vetor& estoque, const Cancelamento* cancelamento = nullptr);
 
 }  // namespace tirvano

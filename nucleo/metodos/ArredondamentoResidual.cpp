@@ -11,22 +11,23 @@ namespace tirvano {
 
 namespace {
 
-using Completacao = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&);
+using Completacao = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&,
+                             const Cancelamento*);
 
 bool ArredondaECompleta(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
-                        Vetor& estoque, Completacao completa) {
-    switch (ArredondaResidual(inst, sol, demanda, estoque)) {
+                        Vetor& estoque, Completacao completa, const Cancelamento* cancelamento) {
+    switch (ArredondaResidual(inst, sol, demanda, estoque, cancelamento)) {
         case FimArredondamento::Coberta: return true;
         case FimArredondamento::SemSolucao: return false;
         case FimArredondamento::Resta: break;
     }
-    return completa(inst, sol, demanda, estoque);
+    return completa(inst, sol, demanda, estoque, cancelamento);
 }
 
 }  // namespace
 
 FimArredondamento ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
-                                    Vetor& estoque) {
+                                    Vetor& estoque, const Cancelamento* cancelamento) {
     const int m = inst.m;
     const int Nb = inst.Nb;
 
@@ -38,7 +39,7 @@ FimArredondamento ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Ve
     while (true) {
         LimpaRegistro(trabalho, 2 * m);
 
-        if (!GeracaoColunas(inst, trabalho, DemandaResidual, EstoqueResidual))
+        if (!GeracaoColunas(inst, trabalho, DemandaResidual, EstoqueResidual, cancelamento))
             return FimArredondamento::SemSolucao;
 
         ArredondaParaBaixo(trabalho);
@@ -76,12 +77,14 @@ void ArredondaParaBaixo(SolucaoCorte& sol) {
         sol.QuantPadrao[j] = std::trunc(sol.QuantPadrao[j] + 0.00001);
 }
 
-bool FFDResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
-    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaFFD);
+bool FFDResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+                 const Cancelamento* cancelamento) {
+    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaFFD, cancelamento);
 }
 
-bool GulosaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
-    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaGulosa);
+bool GulosaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+                    const Cancelamento* cancelamento) {
+    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaGulosa, cancelamento);
 }
 
 }  // namespace tirvano

@@ -6,8 +6,10 @@
 namespace tirvano {
 
 std::optional<int> ColunasCandidatas(const Instancia& inst, SolucaoCorte& trabalho,
-                                     const Vetor& DemandaResidual, const Vetor& EstoqueResidual) {
-    if (!GeracaoColunas(inst, trabalho, DemandaResidual, EstoqueResidual)) return std::nullopt;
+                                     const Vetor& DemandaResidual, const Vetor& EstoqueResidual,
+                                     const Cancelamento* cancelamento) {
+    if (!GeracaoColunas(inst, trabalho, DemandaResidual, EstoqueResidual, cancelamento))
+        return std::nullopt;
     return SelecionaCandidatos(inst, trabalho);
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "modelo/Cancelamento.h"
 #include "modelo/Instancia.h"
 #include "modelo/SolucaoCorte.h"
 #include "modelo/Vetor.h"
@@ -14,7 +15,8 @@ namespace tirvano {
 // Solves the relaxation of the residual problem into `trabalho` and reduces its columns to
 // the candidate list 1..result. Nothing when the relaxation has no feasible solution.
 std::optional<int> ColunasCandidatas(const Instancia& inst, SolucaoCorte& trabalho,
-                                     const Vetor& DemandaResidual, const Vetor& EstoqueResidual);
+                                     const Vetor& DemandaResidual, const Vetor& EstoqueResidual,
+                                     const Cancelamento* cancelamento = nullptr);
 
 // The steps of ColunasCandidatas after the solve: pattern columns (object type >= 1) of
 // 1..m+Nb to the front in their order, then the columns of quantity below 1e-6 dropped by

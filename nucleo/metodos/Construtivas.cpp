@@ -58,7 +58,8 @@ void AdicionaPadrao(const Instancia& inst, SolucaoCorte& sol, const Vetor& padra
 
 // ---- Constructive FFD ----------------------------------------------------------------------
 
-bool HeuristicaFFD(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
+bool HeuristicaFFD(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+                   const Cancelamento* cancelamento) {
     const int m = inst.m;
     const int Nb = inst.Nb;
 
@@ -76,6 +77,7 @@ bool HeuristicaFFD(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vet
     Vetor melhorPadrao(m);   // by sorted position
     Vetor padraoItem(m);     // the chosen pattern in item order
     while (true) {
+        VerificaCancelamento(cancelamento);
         int melhorTipo = 0;
         double melhorPerda = 0;
         bool nenhumEscolhido = true;
@@ -127,26 +129,34 @@ bool HeuristicaFFD(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vet
 
 // ---- Constructive greedy -------------------------------------------------------------------
 
-bool HeuristicaGulosa(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
+bool HeuristicaGulosa(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+                      const Cancelamento* cancelamento) {
     const int m = inst.m;
     const int Nb = inst.Nb;
     if (TodosNulos(demanda, m)) return true;
 
     VetorReal preco(m);
     for (int i = 1; i <= m; ++i) preco[i] = static_cast<double>(inst.TamanhoItem[i]);
+    // The prices never change: one sort serves the whole run; the bounds (the demand left)
+    // change once per iteration, not per object type.
+    EspacoMochila espaco;
+    espaco.cancelamento = cancelamento;
+    OrdenaPorRazao(inst, preco, espaco);
 
     Vetor padrao(m);
     Vetor melhorPadrao(m);
     double melhorPerda = 0;
     bool nenhumEscolhido = true;
     while (true) {
+        VerificaCancelamento(cancelamento);
         int melhorTipo = 0;
+        FixaLimites(demanda, espaco);
         for (int k = 1; k <= Nb; ++k) {
             if (estoque[k] == 0) {
                 melhorPerda = -1;
                 continue;
             }
-            const double valor = Mochila(inst, preco, padrao, demanda, k);
+            const double valor = MochilaOrdenada(inst, k, padrao, espaco);
             // As in FFD, a type whose pattern holds no piece is passed over.
             if (TodosNulos(padrao, m)) continue;
             const double perda = static_cast<double>(inst.ComprimentoObjeto[k]) - valor;

@@ -4,6 +4,7 @@
 // fills the most length); the one with the smallest loss wins and is cut as often as the
 // remaining demand and its stock allow.
 
+#include "modelo/Cancelamento.h"
 #include "modelo/Instancia.h"
 #include "modelo/SolucaoCorte.h"
 #include "modelo/Vetor.h"
@@ -15,8 +16,11 @@ void AdicionaPadrao(const Instancia& inst, SolucaoCorte& sol, const Vetor& padra
                     double quantidade, int objeto);
 
 // Append after sol.NumPadroes, consuming `demanda` and `estoque`. False when some demand is
-// left that no object in stock can cut (the patterns appended so far stay).
-bool HeuristicaFFD(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque);
-bool HeuristicaGulosa(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque);
+// left that no object in stock can cut (the patterns appended so far stay). Throw
+// ExecucaoCancelada when `cancelamento` is set.
+bool HeuristicaFFD(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+                   const Cancelamento* cancelamento = nullptr);
+bool HeuristicaGulosa(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+                      const Cancelamento* cancelamento = nullptr);
 
 }  // namespace tirvano

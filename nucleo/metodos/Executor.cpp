@@ -13,7 +13,13 @@ ResultadoMetodo ExecutaMetodo(const DescricaoMetodo& metodo, const Instancia& in
 
     ResultadoMetodo r;
     r.plano = SolucaoCorte(inst);
-    metodo.resolve(inst, parametros, r);
+    try {
+        metodo.resolve(inst, parametros, r);
+    } catch (const ExecucaoCancelada&) {
+        // Methods that keep a best plan handle cancellation themselves; here there is none.
+        r.status = StatusMetodo::Cancelado;
+        r.temPlano = false;
+    }
     if (r.temPlano) {
         r.perda = PerdaTotal(inst, r.plano);
         r.objetos = SomaQuantidades(r.plano);

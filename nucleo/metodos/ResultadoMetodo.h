@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "metodos/Cancelamento.h"
+#include "modelo/Cancelamento.h"
 #include "metodos/Relogio.h"
 #include "modelo/SolucaoCorte.h"
 

@@ -52,7 +52,7 @@ void AcrescentaCandidatosStadtler(const Instancia& inst, SolucaoCorte& sol,
 }
 
 void ArredondaStadtler(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                       Vetor& estoque) {
+                       Vetor& estoque, const Cancelamento* cancelamento) {
     const int m = inst.m;
     const int Nb = inst.Nb;
 
@@ -63,7 +63,7 @@ void ArredondaStadtler(const Instancia& inst, SolucaoCorte& sol, const Vetor& de
 
     while (true) {
         const std::optional<int> lista =
-            ColunasCandidatas(inst, trabalho, DemandaResidual, EstoqueResidual);
+            ColunasCandidatas(inst, trabalho, DemandaResidual, EstoqueResidual, cancelamento);
         if (!lista) break;
         const int candidatos = *lista;
 
@@ -150,10 +150,11 @@ void RetiraExcesso(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vet
         demanda[i] = static_cast<std::int32_t>(-excesso[static_cast<std::size_t>(i)]);
 }
 
-bool HeuristicaStadtler(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
-    ArredondaStadtler(inst, sol, demanda, estoque);
+bool HeuristicaStadtler(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+                        const Cancelamento* cancelamento) {
+    ArredondaStadtler(inst, sol, demanda, estoque, cancelamento);
     RetiraExcesso(inst, sol, demanda, estoque);
-    return HeuristicaFFD(inst, sol, demanda, estoque);
+    return HeuristicaFFD(inst, sol, demanda, estoque, cancelamento);
 }
 
 }  // namespace tirvano

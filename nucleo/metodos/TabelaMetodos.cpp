@@ -16,28 +16,33 @@ namespace {
 
 // The heuristics' common shape: a record to append to and their own copies of demand and
 // stock, true when they cut the whole demand.
-using Heuristica = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&);
+using Heuristica = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&,
+                            const Cancelamento*);
 
 template <Heuristica heuristica>
-void ComCopias(const Instancia& inst, const ParametrosExecucao&, ResultadoMetodo& r) {
+void ComCopias(const Instancia& inst, const ParametrosExecucao& parametros, ResultadoMetodo& r) {
     Vetor demanda = inst.DemandaItem;
     Vetor estoque = inst.EstoqueObjeto;
-    r.temPlano = heuristica(inst, r.plano, demanda, estoque);
+    r.temPlano = heuristica(inst, r.plano, demanda, estoque, parametros.cancelamento);
     r.status = r.temPlano ? StatusMetodo::Factivel : StatusMetodo::SemSolucao;
 }
 
 // The relaxation and the Nova family only read demand and stock.
-bool Relaxacao(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
-    return GeracaoColunas(inst, sol, demanda, estoque);
+bool Relaxacao(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+        const Cancelamento* cancelamento) {
+    return GeracaoColunas(inst, sol, demanda, estoque, cancelamento);
 }
-bool Nova1(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
-    return HeuristicaNova1(inst, sol, demanda, estoque);
+bool Nova1(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+        const Cancelamento* cancelamento) {
+    return HeuristicaNova1(inst, sol, demanda, estoque, cancelamento);
 }
-bool Nova2(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
-    return HeuristicaNova2(inst, sol, demanda, estoque);
+bool Nova2(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+        const Cancelamento* cancelamento) {
+    return HeuristicaNova2(inst, sol, demanda, estoque, cancelamento);
 }
-bool Nova3(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque) {
-    return HeuristicaNova3(inst, sol, demanda, estoque);
+bool Nova3(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
+        const Cancelamento* cancelamento) {
+    return HeuristicaNova3(inst, sol, demanda, estoque, cancelamento);
 }
 
 constexpr std::string_view kSemSolucao = "Não existe solução factível!";

@@ -248,6 +248,7 @@ public:
         naoNulos_.reserve(static_cast<std::size_t>(n_));
         linhaPivo_.reserve(static_cast<std::size_t>(n_));
         limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
+        mochila_.cancelamento = opcoes.cancelamento;
         ordemTipos_.reserve(static_cast<std::size_t>(Nb_));
     }
 
@@ -628,6 +629,7 @@ FimSolucao Simplex::Resolve(double penalidade) {
     pivosSegunda_ = 0;
 
     for (;;) {
+        VerificaCancelamento(opcoes_.cancelamento);
         double d = 0;
         int t = PrecificaFolgas();
         const bool folga = t != 0;
@@ -736,8 +738,10 @@ bool GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vet
 }
 
 bool GeracaoColunas(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                    const Vetor& estoque) {
-    return GeracaoColunasDetalhada(inst, sol, demanda, estoque, OpcoesGeracao{}, nullptr);
+                    const Vetor& estoque, const Cancelamento* cancelamento) {
+    OpcoesGeracao opcoes;
+    opcoes.cancelamento = cancelamento;
+    return GeracaoColunasDetalhada(inst, sol, demanda, estoque, opcoes, nullptr);
 }
 
 void TrocaColunas(const Instancia& inst, int a, int b, SolucaoCorte& sol) {

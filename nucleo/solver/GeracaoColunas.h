@@ -3,6 +3,7 @@
 // solves the linear relaxation of the cutting stock problem with limited stocks.
 
 #include "modelo/SolucaoCorte.h"
+#include "modelo/Cancelamento.h"
 #include "modelo/Instancia.h"
 #include "modelo/Vetor.h"
 
@@ -13,8 +14,9 @@ namespace tirvano {
 // other basic columns follow, up to m + Nb); the fractional number of objects is the sum of
 // their quantities. With no feasible solution returns false and sol.NumPadroes is unchanged.
 // `demanda` and `estoque` are never changed. The record grows to m + Nb rows and columns.
+// Throws ExecucaoCancelada when `cancelamento` is set during the solve.
 bool GeracaoColunas(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                    const Vetor& estoque);
+                    const Vetor& estoque, const Cancelamento* cancelamento = nullptr);
 
 // Exchanges columns a and b of the record: matrix rows 1..m + Nb, object type and quantity.
 void TrocaColunas(const Instancia& inst, int a, int b, SolucaoCorte& sol);

@@ -3,6 +3,7 @@
 // and what happened during the solve, and a switch to leave out the second pricing.
 
 #include "modelo/SolucaoCorte.h"
+#include "modelo/Cancelamento.h"
 #include "modelo/Instancia.h"
 #include "modelo/Vetor.h"
 
@@ -12,6 +13,8 @@ struct OpcoesGeracao {
     // Before declaring optimality, price once more with only the items of positive price
     // (the knapsack can miss the best pattern when some prices are not positive).
     bool segundaPrecificacao = true;
+    // Polled once per pivot and inside the pricing knapsack.
+    const Cancelamento* cancelamento = nullptr;
 };
 
 struct DiagnosticoGeracao {

@@ -240,6 +240,9 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
 
 namespace {
 
+// The enumeration polls the cancellation token once per this many + 1 patterns.
+constexpr std::uint32_t kIntervaloCancelamento = (1u << 14) - 1;
+
 // The enumeration over the prepared order, with raw pointers for the hot loop.
 class Enumeracao {
 public:
@@ -256,9 +259,10 @@ public:
 
     double Executa() {
         Preenche(0, L_);  // SolucaoGulosa
-        for (;;) {
+        for (std::uint32_t n = 1;; ++n) {
             AvaliaSolucao();
             if (!Retrocede()) break;
+            if ((n & kIntervaloCancelamento) == 0) VerificaCancelamento(espaco_.cancelamento);
         }
         return melhorValor_;
     }
@@ -394,7 +398,8 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
     preenche(1);
     double melhorValor = 0;
     bool avalia = true;
-    for (;;) {
+    for (std::uint32_t n = 1;; ++n) {
+        if ((n & kIntervaloCancelamento) == 0) VerificaCancelamento(e.cancelamento);
         if (avalia) {
             double v = 0;
             for (int i = 1; i <= m; ++i) v += static_cast<double>(a[i]) * p[i];
@@ -455,8 +460,7 @@ double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochil
 
 double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, const Vetor& limite,
                int k) {
-    // One workspace per thread, reused: a call allocates nothing once it has grown.
-    thread_local EspacoMochila espaco;
+    EspacoMochila espaco;
     OrdenaPorRazao(inst, preco, espaco);
     FixaLimites(limite, espaco);
     return MochilaOrdenada(inst, k, padrao, espaco);

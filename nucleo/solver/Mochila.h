@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "modelo/Cancelamento.h"
 #include "modelo/Instancia.h"
 #include "modelo/Vetor.h"
 
 namespace tirvano {
 
+// One pattern on its own, with a workspace of its own; a caller that prices many object
+// types should use the three steps below.
 // Maximises sum preco[i] x a[i] subject to sum TamanhoItem[i] x a[i] <= ComprimentoObjeto[k]
 // and 0 <= a[i] <= limite[i], by depth-first lexicographic enumeration over the items sorted
 // by non-increasing preco / length. Writes the best pattern (item order, entries 1..m) into
@@ -64,6 +67,9 @@ struct EspacoMochila {
     std::vector<double> valorAcumulado;
     double maiorRazaoAbsoluta = 0;
     bool limitanteUtil = false;
+    // Polled every few thousand patterns of the enumeration, which can run long on
+    // extreme data.
+    const Cancelamento* cancelamento = nullptr;
 };
 
 void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& espaco);

@@ -65,12 +65,12 @@ struct ExecucaoHeuristica {
     std::vector<int> demanda, estoque;
 };
 
-using Heuristica = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&);
+using Heuristica = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&, const Cancelamento*);
 
 inline ExecucaoHeuristica RodaHeuristica(Heuristica heuristica, const Instancia& inst) {
     SolucaoCorte sol(inst);
     Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-    const bool factivel = heuristica(inst, sol, demanda, estoque);
+    const bool factivel = heuristica(inst, sol, demanda, estoque, nullptr);
     return {Plano(inst, sol), factivel, Valores(demanda, inst.m), Valores(estoque, inst.Nb)};
 }
 
