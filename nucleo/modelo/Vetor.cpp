@@ -9,7 +9,7 @@ void MatrizInteira::garante(int linhas, int colunas) {
     if (linhas <= linhas_) {
         // Same column height: appending columns keeps the layout.
         colunas_ = colunas;
-        dados_.resize(static_cast<std::size_t>(linhas_) * static_cast<std::size_t>(colunas_), 0);
+        dados_.resize(static_cast<std::size_t>(linhas_ + 1) * static_cast<std::size_t>(colunas_), 0);
         return;
     }
     MatrizInteira maior(std::max(linhas, linhas_), std::max(colunas, colunas_));

@@ -1,6 +1,7 @@
 #pragma once
 // 1-based vectors and the column-major pattern matrix shared by the whole core.
-// Index 0 never exists: entry k is always object type k or item type k.
+// Entry k is always object type k or item type k. Storage keeps an unused slot 0 in front, so
+// that a raw pointer p with p[1] as entry 1 points into the array, never before it.
 
 #include <cassert>
 #include <cstdint>
@@ -12,32 +13,40 @@ template <typename T>
 class Vetor1 {
 public:
     Vetor1() = default;
-    explicit Vetor1(int n, T valor = T{}) : dados_(static_cast<std::size_t>(n), valor) {}
+    explicit Vetor1(int n, T valor = T{}) : dados_(static_cast<std::size_t>(n) + 1, valor) {
+        dados_[0] = T{};
+    }
 
-    int tamanho() const { return static_cast<int>(dados_.size()); }
+    int tamanho() const { return dados_.empty() ? 0 : static_cast<int>(dados_.size()) - 1; }
 
     T& operator[](int i) {
         assert(i >= 1 && i <= tamanho());
-        return dados_[static_cast<std::size_t>(i - 1)];
+        return dados_[static_cast<std::size_t>(i)];
     }
     const T& operator[](int i) const {
         assert(i >= 1 && i <= tamanho());
-        return dados_[static_cast<std::size_t>(i - 1)];
+        return dados_[static_cast<std::size_t>(i)];
     }
 
     // Grows to at least n entries; new entries are zero, old ones are kept.
     void garante(int n) {
-        if (n > tamanho()) dados_.resize(static_cast<std::size_t>(n), T{});
+        if (n > tamanho()) dados_.resize(static_cast<std::size_t>(n) + 1, T{});
     }
 
-    // Raw access for hot loops: p[1] is entry 1 (p itself must not be dereferenced).
-    T* base1() { return dados_.data() - 1; }
-    const T* base1() const { return dados_.data() - 1; }
+    // Raw access for hot loops: p[1] is entry 1; p[0] is the unused slot.
+    T* base1() { return dados_.data(); }
+    const T* base1() const { return dados_.data(); }
 
-    bool operator==(const Vetor1&) const = default;
+    // Equal entries 1..n; the spare slot 0 is not compared.
+    bool operator==(const Vetor1& outro) const {
+        if (tamanho() != outro.tamanho()) return false;
+        for (int i = 1; i <= tamanho(); ++i)
+            if (!((*this)[i] == outro[i])) return false;
+        return true;
+    }
 
 private:
-    std::vector<T> dados_;
+    std::vector<T> dados_;  // dados_[0] is the spare slot; empty when there are no entries
 };
 
 using Vetor = Vetor1<std::int32_t>;
@@ -50,7 +59,7 @@ public:
     MatrizInteira() = default;
     MatrizInteira(int linhas, int colunas)
         : linhas_(linhas), colunas_(colunas),
-          dados_(static_cast<std::size_t>(linhas) * static_cast<std::size_t>(colunas), 0) {}
+          dados_(static_cast<std::size_t>(linhas + 1) * static_cast<std::size_t>(colunas), 0) {}
 
     int linhas() const { return linhas_; }
     int colunas() const { return colunas_; }
@@ -64,14 +73,15 @@ public:
         return dados_[indice(i, j)];
     }
 
-    // Column j as a 1-based pointer: coluna(j)[i] is entry [i, j].
+    // Column j as a 1-based pointer: coluna(j)[i] is entry [i, j] (each column keeps an
+    // unused slot 0 in front).
     std::int32_t* coluna(int j) {
         assert(j >= 1 && j <= colunas_);
-        return dados_.data() + indice(1, j) - 1;
+        return dados_.data() + indice(0, j);
     }
     const std::int32_t* coluna(int j) const {
         assert(j >= 1 && j <= colunas_);
-        return dados_.data() + indice(1, j) - 1;
+        return dados_.data() + indice(0, j);
     }
 
     // Grows to at least the given size, keeping every entry; new entries are zero.
@@ -81,8 +91,8 @@ public:
 
 private:
     std::size_t indice(int i, int j) const {
-        return static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(linhas_) +
-               static_cast<std::size_t>(i - 1);
+        return static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(linhas_ + 1) +
+               static_cast<std::size_t>(i);
     }
 
     int linhas_ = 0;

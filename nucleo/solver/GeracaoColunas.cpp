@@ -53,21 +53,22 @@ constexpr double kCustoReduzidoInicial = 10000;  // starting d of pattern pricin
 constexpr double kTetoRazao = 20000;             // ratios at or above it are not taken first
 constexpr double kSemTeto = std::numeric_limits<double>::infinity();
 
-// The basis inverse: n x n reals, row by row; linha(i)[k] is B^-1[i, k], 1-based.
+// The basis inverse: n x n reals, row by row; linha(i)[k] is B^-1[i, k], 1-based. One spare
+// entry in front keeps linha(1) - and so every row pointer - inside the array.
 class MatrizReal {
 public:
     void Redimensiona(int n) {
         n_ = n;
-        dados_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0);
+        dados_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) + 1, 0.0);
     }
     void Zera() { std::fill(dados_.begin(), dados_.end(), 0.0); }
     double* linha(int i) {
         assert(i >= 1 && i <= n_);
-        return dados_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_) - 1;
+        return dados_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_);
     }
     const double* linha(int i) const {
         assert(i >= 1 && i <= n_);
-        return dados_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_) - 1;
+        return dados_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_);
     }
     double& operator()(int i, int k) {
         assert(k >= 1 && k <= n_);
