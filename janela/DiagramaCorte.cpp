@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -28,6 +29,7 @@
 #endif
 
 #include "io/Formato.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
@@ -45,12 +47,6 @@ char SeparadorDecimal() {
 }
 
 QString Geral(double valor) { return QString::fromStdString(FormatoGeral(valor, SeparadorDecimal())); }
-
-std::int64_t UsadoPorObjeto(const BarraDiagrama& b) {
-    std::int64_t usado = 0;
-    for (const PecaDiagrama& p : b.pecas) usado += static_cast<std::int64_t>(p.comprimento) * p.vezes;
-    return usado;
-}
 
 QColor Mistura(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - t) + b.redF() * t),
@@ -221,7 +217,8 @@ void DiagramaCorte::mostra(const Instancia& inst, const SolucaoCorte& sol) {
 
     const int colunas = std::min({sol.NumPadroes, sol.MatrizPadroes.colunas(), sol.QuantPadrao.tamanho(),
                                   sol.ObjetoPadrao.tamanho()});
-    const int linhas = std::min(m, sol.MatrizPadroes.linhas());
+    const int linhas = m;
+    assert(sol.MatrizPadroes.linhas() >= m);
     barras_.reserve(static_cast<std::size_t>(std::max(0, colunas)));
     for (int j = 1; j <= colunas; ++j) {
         const int objeto = sol.ObjetoPadrao[j];
@@ -237,10 +234,10 @@ void DiagramaCorte::mostra(const Instancia& inst, const SolucaoCorte& sol) {
         // Longest first, as the pieces would be cut; item order breaks ties.
         std::stable_sort(b.pecas.begin(), b.pecas.end(),
                          [](const PecaDiagrama& x, const PecaDiagrama& y) { return x.comprimento > y.comprimento; });
-        const std::int64_t usado = UsadoPorObjeto(b);
-        b.perda = static_cast<int>(std::clamp<std::int64_t>(b.comprimentoObjeto - usado, INT32_MIN, INT32_MAX));
+        b.usado = ComprimentoPadrao(inst, padrao);
+        b.perda = static_cast<int>(std::clamp<std::int64_t>(PerdaPadrao(inst, padrao, objeto), INT32_MIN, INT32_MAX));
         // An overfull pattern still fits on the scale.
-        if (usado > maiorComprimento_) maiorComprimento_ = static_cast<int>(std::min<std::int64_t>(usado, INT32_MAX));
+        if (b.usado > maiorComprimento_) maiorComprimento_ = static_cast<int>(std::min<std::int64_t>(b.usado, INT32_MAX));
         barras_.push_back(std::move(b));
     }
     preparaTextos();
@@ -299,7 +296,7 @@ QString DiagramaCorte::dica(std::size_t indice) const {
         .arg(b.objeto)
         .arg(b.comprimentoObjeto)
         .arg(Geral(b.quantidade), pecas)
-        .arg(static_cast<qlonglong>(UsadoPorObjeto(b)))
+        .arg(static_cast<qlonglong>(b.usado))
         .arg(b.perda)
         .arg(Geral(perdaTotal));
 }
@@ -441,7 +438,7 @@ void DiagramaCorte::desenhaBarra(QPainter& p, const Geometria& g, const Estilo& 
     const double xObjeto = x0 + b.comprimentoObjeto * g.escala;
     const auto x = [&](std::int64_t pos) { return std::round(x0 + static_cast<double>(pos) * g.escala); };
 
-    const std::int64_t usado = UsadoPorObjeto(b);
+    const std::int64_t usado = b.usado;
     if (b.perda > 0) {
         const QRectF resto(QPointF(x(usado), y), QPointF(std::round(xObjeto), y + altura));
         p.fillRect(resto, e.perdaFundo);

@@ -33,6 +33,7 @@ struct BarraDiagrama {
     int comprimentoObjeto = 0;  // its length
     double quantidade = 0;      // times the pattern is cut
     std::vector<PecaDiagrama> pecas;  // longest pieces first, ties by item number
+    std::int64_t usado = 0;     // length the pieces take of one object
     int perda = 0;              // leftover length of one object
 };
 

@@ -12,6 +12,7 @@
 
 #include "metodos/ColunasCandidatas.h"
 #include "metodos/PlanoParcial.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
@@ -34,14 +35,9 @@ Vetor OrdenaPorQuantidade(const Instancia&, const SolucaoCorte& trabalho, int nu
 Vetor OrdenaPorPerda(const Instancia& inst, const SolucaoCorte& trabalho, int numCandidatos) {
     Vetor ordem = OrdenaPorQuantidade(inst, trabalho, numCandidatos);
     std::vector<long long> perda(static_cast<std::size_t>(numCandidatos) + 1, 0);
-    for (int c = 1; c <= numCandidatos; ++c) {
-        const std::int32_t* pecas = trabalho.MatrizPadroes.coluna(c);
-        long long usado = 0;
-        for (int i = 1; i <= inst.m; ++i)
-            usado += static_cast<long long>(pecas[i]) * inst.TamanhoItem[i];
+    for (int c = 1; c <= numCandidatos; ++c)
         perda[static_cast<std::size_t>(c)] =
-            inst.ComprimentoObjeto[trabalho.ObjetoPadrao[c]] - usado;
-    }
+            PerdaPadrao(inst, trabalho.MatrizPadroes.coluna(c), trabalho.ObjetoPadrao[c]);
     for (int p = 2; p <= numCandidatos; ++p) {
         const std::int32_t c = ordem[p];
         const long long perdaC = perda[static_cast<std::size_t>(c)];

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "modelo/GeometriaPadrao.h"
+
 namespace tirvano {
 
 SolucaoCorte::SolucaoCorte(const Instancia& inst) {
@@ -30,10 +32,8 @@ double PerdaTotal(const Instancia& inst, const SolucaoCorte& sol) {
     for (int j = 1; j <= sol.NumPadroes; ++j) {
         const int objeto = sol.ObjetoPadrao[j];
         if (objeto <= 0 || !(sol.QuantPadrao[j] > 0)) continue;
-        const std::int32_t* padrao = sol.MatrizPadroes.coluna(j);
-        std::int32_t usado = 0;
-        for (int i = 1; i <= inst.m; ++i) usado += padrao[i] * inst.TamanhoItem[i];
-        total += static_cast<double>(inst.ComprimentoObjeto[objeto] - usado) * sol.QuantPadrao[j];
+        const double perda = static_cast<double>(PerdaPadrao(inst, sol.MatrizPadroes.coluna(j), objeto));
+        total += perda * sol.QuantPadrao[j];
     }
     return total;
 }
