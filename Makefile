@@ -2,9 +2,10 @@
 # make test: install what is missing, build, run every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PACOTES = g++ cmake make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev \
+# Names as dpkg records them (a virtual name such as libqt6svg6-dev never shows as installed).
+PACOTES = g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev \
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-          qt6-translations-l10n
+          qt6-translations-l10n coinor-libcbc-dev
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench clean

@@ -132,7 +132,9 @@ void EsperaMesmaSolucao(const Instancia& inst, bool fa, const SolucaoCorte& a, b
                         const SolucaoCorte& b, const std::string& nome) {
     const int n = inst.m + inst.Nb;
     ASSERT_EQ(fa, fb) << nome;
-    if (fa) ASSERT_EQ(SomaQuantidades(a), SomaQuantidades(b)) << nome;
+    if (fa) {
+        ASSERT_EQ(SomaQuantidades(a), SomaQuantidades(b)) << nome;
+    }
     ASSERT_EQ(a.NumPadroes, b.NumPadroes) << nome;
     for (int j = 1; j <= n; ++j) {
         ASSERT_EQ(a.ObjetoPadrao[j], b.ObjetoPadrao[j]) << nome << " column " << j;
