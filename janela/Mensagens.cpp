@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "modelo/Erros.h"
+#include "io/Numeros.h"
 
 namespace tirvano {
 
@@ -69,11 +70,11 @@ void ExecutaComando(QWidget* pai, const std::function<void()>& comando) {
 }
 
 int ConverteInteiro(const QString& texto) {
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok, 10);
-    if (!ok)
+    // The core's one reader of whole numbers; blanks around the number are allowed here.
+    const auto valor = LeInteiro(texto.trimmed().toStdString(), INT32_MIN, INT32_MAX);
+    if (!valor)
         throw ErroEntrada(QStringLiteral("'%1' não é um valor inteiro válido.").arg(texto).toStdString());
-    return valor;
+    return static_cast<int>(*valor);
 }
 
 CursorOcupado::CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
