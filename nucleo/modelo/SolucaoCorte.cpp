@@ -31,8 +31,10 @@ double PerdaTotal(const Instancia& inst, const SolucaoCorte& sol) {
         const int objeto = sol.ObjetoPadrao[j];
         if (objeto <= 0 || !(sol.QuantPadrao[j] > 0)) continue;
         const std::int32_t* padrao = sol.MatrizPadroes.coluna(j);
-        std::int32_t usado = 0;
-        for (int i = 1; i <= inst.m; ++i) usado += padrao[i] * inst.TamanhoItem[i];
+        // 64-bit: a count times a length near 2^31 must not wrap.
+        std::int64_t usado = 0;
+        for (int i = 1; i <= inst.m; ++i)
+            usado += static_cast<std::int64_t>(padrao[i]) * inst.TamanhoItem[i];
         total += static_cast<double>(inst.ComprimentoObjeto[objeto] - usado) * sol.QuantPadrao[j];
     }
     return total;

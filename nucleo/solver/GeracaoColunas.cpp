@@ -362,7 +362,9 @@ void Simplex::InversaInicial() {
 void Simplex::CustosIniciais(double penalidade) {
     const MatrizInteira& M = sol_.MatrizPadroes;
     for (int i = 1; i <= m_; ++i)
-        CustoBase_[i] = inst_.ComprimentoObjeto[sol_.ObjetoPadrao[i]] - M(i, i) * inst_.TamanhoItem[i];
+        CustoBase_[i] = static_cast<double>(
+            static_cast<std::int64_t>(inst_.ComprimentoObjeto[sol_.ObjetoPadrao[i]]) -
+            static_cast<std::int64_t>(M(i, i)) * inst_.TamanhoItem[i]);
     for (int t = 1; t <= Nb_; ++t) CustoBase_[m_ + t] = 0;
     if (SituacaoInicial_ == 2) CustoBase_[m_ + ObjetoMaior_] = penalidade;
 }
