@@ -1,5 +1,12 @@
 #include "estudo/RelatorioComparativo.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "io/EscritaRelatorio.h"
@@ -8,19 +15,132 @@
 
 namespace tirvano {
 
+namespace {
+
+// The order in which the workers take the methods: the ones that solve the relaxation many
+// times first, so that the long runs start early and the short ones fill in at the end.
+std::vector<std::size_t> OrdemDeExecucao(const std::vector<const DescricaoMetodo*>& metodos) {
+    std::vector<std::size_t> ordem(metodos.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) {
+        const auto peso = [](const DescricaoMetodo& d) {
+            if (d.grupo == GrupoMetodo::Construtivos) return 2;
+            return EhRelaxacao(d) ? 1 : 0;
+        };
+        return peso(*metodos[a]) < peso(*metodos[b]);
+    });
+    return ordem;
+}
+
+}  // namespace
+
 void CriaRelatorio(const Instancia& inst, const std::string& caminho,
-                   const ParametrosExecucao& parametros, const ProgressoRelatorio& progresso) {
+                   const ParametrosExecucao& parametros, const ProgressoRelatorio& progresso,
+                   int threads) {
     if (auto erro = VerificaValores(inst)) throw ErroEntrada(*erro);
 
     GravarDadosRelatorio(caminho, inst);
     const std::vector<const DescricaoMetodo*> metodos = MetodosDoRelatorio();
     const int total = static_cast<int>(metodos.size());
-    int feitos = 0;
-    for (const DescricaoMetodo* metodo : metodos) {
-        const ResultadoMetodo r = ExecutaMetodo(*metodo, inst, parametros);
-        GravarSolucaoRelatorio(caminho, inst, metodo->tituloRelatorio, r);
-        if (progresso) progresso(*metodo, r, ++feitos, total);
+    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::min(threads, total);
+
+    if (threads == 1) {
+        int feitos = 0;
+        for (const DescricaoMetodo* metodo : metodos) {
+            const ResultadoMetodo r = ExecutaMetodo(*metodo, inst, parametros);
+            GravarSolucaoRelatorio(caminho, inst, metodo->tituloRelatorio, r);
+            if (progresso) progresso(*metodo, r, ++feitos, total);
+        }
+        return;
     }
+
+    // Workers run the methods; this thread waits, writes the sections in the report's order
+    // as soon as each one and all before it are done, and calls `progresso` as each method
+    // finishes. An internal token lets a write error or the caller's cancellation stop every
+    // running method.
+    Cancelamento interno;
+    ParametrosExecucao paraMetodos = parametros;
+    paraMetodos.cancelamento = &interno;
+    std::mutex travaProgressoMetodo;
+    if (parametros.progresso)
+        paraMetodos.progresso = [&](const ProgressoMetodo& p) {
+            const std::lock_guard<std::mutex> guarda(travaProgressoMetodo);
+            parametros.progresso(p);
+        };
+
+    const std::vector<std::size_t> ordem = OrdemDeExecucao(metodos);
+    std::vector<std::optional<ResultadoMetodo>> resultados(metodos.size());
+    std::vector<std::size_t> concluidos;  // finished, not yet reported
+    std::exception_ptr falha;
+    std::size_t proximo = 0;
+    std::mutex trava;
+    std::condition_variable mudou;
+
+    auto trabalha = [&] {
+        for (;;) {
+            std::size_t i;
+            {
+                const std::lock_guard<std::mutex> guarda(trava);
+                if (proximo == ordem.size() || falha) return;
+                i = ordem[proximo++];
+            }
+            std::optional<ResultadoMetodo> r;
+            std::exception_ptr erro;
+            try {
+                r = ExecutaMetodo(*metodos[i], inst, paraMetodos);
+            } catch (...) {
+                erro = std::current_exception();
+            }
+            {
+                const std::lock_guard<std::mutex> guarda(trava);
+                if (erro) {
+                    if (!falha) falha = erro;
+                } else {
+                    resultados[i] = std::move(r);
+                    concluidos.push_back(i);
+                }
+            }
+            if (erro) interno.cancela();
+            mudou.notify_one();
+        }
+    };
+
+    if (parametros.cancelado()) interno.cancela();
+    std::vector<std::thread> trabalhadores;
+    for (int t = 0; t < threads; ++t) trabalhadores.emplace_back(trabalha);
+
+    std::size_t escritos = 0;
+    int feitos = 0;
+    try {
+        std::unique_lock<std::mutex> guarda(trava);
+        while (escritos < metodos.size() && !falha) {
+            mudou.wait_for(guarda, std::chrono::milliseconds(50),
+                           [&] { return !concluidos.empty() || falha; });
+            // The caller's token is passed on to the running methods.
+            if (parametros.cancelado()) interno.cancela();
+            std::vector<std::size_t> novos;
+            novos.swap(concluidos);
+            guarda.unlock();
+            for (const std::size_t i : novos)
+                if (progresso) progresso(*metodos[i], *resultados[i], ++feitos, total);
+            while (escritos < metodos.size() && resultados[escritos]) {
+                GravarSolucaoRelatorio(caminho, inst, metodos[escritos]->tituloRelatorio,
+                                       *resultados[escritos]);
+                resultados[escritos].reset();
+                ++escritos;
+            }
+            guarda.lock();
+        }
+    } catch (...) {
+        {
+            const std::lock_guard<std::mutex> guarda(trava);
+            if (!falha) falha = std::current_exception();
+        }
+        interno.cancela();
+    }
+    for (std::thread& t : trabalhadores) t.join();
+    if (falha) std::rethrow_exception(falha);
 }
 
 std::string MensagemRelatorioCriado(const std::string& caminho) {

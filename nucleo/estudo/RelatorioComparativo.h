@@ -11,18 +11,24 @@
 
 namespace tirvano {
 
-// Called after each method's section is written: the method, its result, and how many of
-// the report's methods are done out of how many.
+// Called once per method as soon as it finishes (in the order they finish, which with more
+// than one thread need not be the report's order): the method, its result, and how many of
+// the report's methods are done out of how many. Always called from the thread that called
+// CriaRelatorio, never from two threads at once.
 using ProgressoRelatorio = std::function<void(const DescricaoMetodo& metodo,
                                               const ResultadoMetodo& resultado, int feitos,
                                               int total)>;
 
-// Writes the header, then runs the report's methods in order, appending one section per
-// method. Throws ErroEntrada on a write error (what was written stays) or when the instance
-// holds values the solvers cannot work with (then nothing is written).
+// Writes the header, then runs the report's methods and appends one section per method in
+// the report's order. The methods are independent: with `threads` > 1 (0: one per
+// processor) they run that many at a time, each timed on its own; the file is the same
+// apart from the times. parametros.progresso, if set, is called from the worker threads,
+// one call at a time. The caller's cancellation stops every running method. Throws
+// ErroEntrada on a write error (what was written stays; the running methods are stopped)
+// or when the instance holds values the solvers cannot work with (then nothing is written).
 void CriaRelatorio(const Instancia& inst, const std::string& caminho,
                    const ParametrosExecucao& parametros = {},
-                   const ProgressoRelatorio& progresso = {});
+                   const ProgressoRelatorio& progresso = {}, int threads = 0);
 
 // The closing message: "O Arquivo <caminho> foi criado ! ".
 std::string MensagemRelatorioCriado(const std::string& caminho);

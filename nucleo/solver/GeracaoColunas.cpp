@@ -40,6 +40,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "solver/InversaBase.h"
 #include "solver/Mochila.h"
 #include "solver/GeracaoColunasDetalhada.h"
 
@@ -52,33 +53,6 @@ constexpr double kPenalidade = 10000;           // cost of the artificial column
 constexpr double kCustoReduzidoInicial = 10000;  // starting d of pattern pricing
 constexpr double kTetoRazao = 20000;             // ratios at or above it are not taken first
 constexpr double kSemTeto = std::numeric_limits<double>::infinity();
-
-// The basis inverse: n x n reals, row by row; linha(i)[k] is B^-1[i, k], 1-based. One spare
-// entry in front keeps linha(1) - and so every row pointer - inside the array.
-class MatrizReal {
-public:
-    void Redimensiona(int n) {
-        n_ = n;
-        dados_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) + 1, 0.0);
-    }
-    void Zera() { std::fill(dados_.begin(), dados_.end(), 0.0); }
-    double* linha(int i) {
-        assert(i >= 1 && i <= n_);
-        return dados_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_);
-    }
-    const double* linha(int i) const {
-        assert(i >= 1 && i <= n_);
-        return dados_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_);
-    }
-    double& operator()(int i, int k) {
-        assert(k >= 1 && k <= n_);
-        return linha(i)[k];
-    }
-
-private:
-    int n_ = 0;
-    std::vector<double> dados_;
-};
 
 std::uint64_t Mistura(std::uint64_t z) {
     z += 0x9e3779b97f4a7c15ULL;
@@ -217,18 +191,6 @@ private:
     std::unordered_multimap<std::uint64_t, int> indiceBases_;
 };
 
-// destino[k] += fator x origem[k], k = 1..n: one row of the pivot, the O(n^2) heart of the
-// solve. Separate rows of the inverse never overlap; saying so, and allowing GCC's vector
-// cost model here, lets it use vector instructions, which round each entry exactly as the
-// plain loop does (one product and one sum per entry, never fused).
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic", "fp-contract=off")))
-#endif
-void SomaMultiplo(double* __restrict destino, const double* __restrict origem, double fator,
-                  int n) {
-    for (int k = 1; k <= n; ++k) destino[k] = destino[k] + fator * origem[k];
-}
-
 enum class FimSolucao { Otimo, SemLinhaQueSai };
 
 // Working data of one solve: the kernel's arrays plus the pricing's.
@@ -238,7 +200,8 @@ public:
             const OpcoesGeracao& opcoes)
         : inst_(inst), sol_(sol), demanda_(demanda), estoque_(estoque), opcoes_(opcoes),
           m_(inst.m), Nb_(inst.Nb), n_(inst.m + inst.Nb) {
-        InversaBase_.Redimensiona(n_);
+        InversaBase_.Redimensiona(n_, opcoes.duasThreads);
+        pivo_ = VetorReal(n_);
         VetorDual_ = VetorReal(n_);
         CustoBase_ = VetorReal(n_);
         ColunaEntrante_ = VetorReal(n_);
@@ -251,6 +214,12 @@ public:
         limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
         mochila_.cancelamento = opcoes.cancelamento;
         ordemTipos_.reserve(static_cast<std::size_t>(Nb_));
+        limitanteTipo_.resize(static_cast<std::size_t>(Nb_) + 1);
+        for (int k = 1; k <= Nb_; ++k) tiposPorComprimento_.push_back(k);
+        std::stable_sort(tiposPorComprimento_.begin(), tiposPorComprimento_.end(),
+                         [&inst](int a, int b) {
+                             return inst.ComprimentoObjeto[a] < inst.ComprimentoObjeto[b];
+                         });
     }
 
     FimSolucao Resolve(double penalidade);
@@ -290,7 +259,8 @@ private:
     const OpcoesGeracao& opcoes_;
     const int m_, Nb_, n_;
 
-    MatrizReal InversaBase_;
+    InversaBase InversaBase_;
+    VetorReal pivo_;  // the last pivot row of B^-1
     VetorReal VetorDual_, CustoBase_, ColunaEntrante_, ColunaAtualizada_, PrecoItem_;
     int ObjetoMaior_ = 0;
     int SituacaoInicial_ = 0;
@@ -301,6 +271,8 @@ private:
     std::vector<int> linhaPivo_;   // columns of the new pivot row that are not zero
     std::vector<double> limiteInferior_;  // per object type, for the pricing order
     std::vector<int> ordemTipos_;
+    std::vector<int> tiposPorComprimento_;  // object types by non-decreasing length
+    std::vector<double> limitanteTipo_;     // knapsack bound per object type
     EspacoMochila mochila_;
     MemoriaBases memoria_;
     bool ciclando_ = false;
@@ -390,7 +362,9 @@ void Simplex::InversaInicial() {
 void Simplex::CustosIniciais(double penalidade) {
     const MatrizInteira& M = sol_.MatrizPadroes;
     for (int i = 1; i <= m_; ++i)
-        CustoBase_[i] = inst_.ComprimentoObjeto[sol_.ObjetoPadrao[i]] - M(i, i) * inst_.TamanhoItem[i];
+        CustoBase_[i] = static_cast<double>(
+            static_cast<std::int64_t>(inst_.ComprimentoObjeto[sol_.ObjetoPadrao[i]]) -
+            static_cast<std::int64_t>(M(i, i)) * inst_.TamanhoItem[i]);
     for (int t = 1; t <= Nb_; ++t) CustoBase_[m_ + t] = 0;
     if (SituacaoInicial_ == 2) CustoBase_[m_ + ObjetoMaior_] = penalidade;
 }
@@ -456,8 +430,10 @@ void Simplex::PrecificaPadroes(double& d, int& t) {
 template <typename Inutil>
 void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
     ordemTipos_.clear();
+    LimitantesMochila(mochila_, inst_.ComprimentoObjeto, tiposPorComprimento_,
+                      limitanteTipo_.data());
     for (int k = 1; k <= Nb_; ++k) {
-        const double limitante = LimitanteMochila(mochila_, inst_.ComprimentoObjeto[k]);
+        const double limitante = limitanteTipo_[static_cast<std::size_t>(k)];
         limiteInferior_[static_cast<std::size_t>(k)] =
             inst_.ComprimentoObjeto[k] - limitante - VetorDual_[m_ + k];
         ordemTipos_.push_back(k);
@@ -510,15 +486,8 @@ bool Simplex::SegundaPrecificacao(double& d, int& t) {
 // y = -B^-1 (entering column): minus the sum over the item rows with pieces, then minus
 // the object row's column of B^-1. Terms with no pieces add nothing and are skipped.
 void Simplex::AtualizaColuna(int t) {
-    const double* c = ColunaEntrante_.base1();
-    double* y = ColunaAtualizada_.base1();
-    const int colunaObjeto = m_ + t;
-    for (int i = 1; i <= n_; ++i) {
-        const double* linha = InversaBase_.linha(i);
-        double soma = 0;
-        for (const int j : naoNulos_) soma += linha[j] * c[j];
-        y[i] = -soma - linha[colunaObjeto];
-    }
+    InversaBase_.ColunaAtualizada(naoNulos_, ColunaEntrante_.base1(), m_ + t,
+                                  ColunaAtualizada_.base1());
 }
 
 // The first row within 1e-5 of the smallest ratio -x(i)/y(i) over the rows with
@@ -543,13 +512,11 @@ int Simplex::TesteRazao(double teto, double& theta) const {
 // Row i before row b in the lexicographic order of (B^-1[i, 1..n] / -y(i)).
 bool Simplex::LexicograficamenteMenor(int i, int b) const {
     const double* y = ColunaAtualizada_.base1();
-    const double* li = InversaBase_.linha(i);
-    const double* lb = InversaBase_.linha(b);
     const double yi = -y[i];
     const double yb = -y[b];
     for (int k = 1; k <= n_; ++k) {
-        const double vi = li[k] / yi;
-        const double vb = lb[k] / yb;
+        const double vi = InversaBase_.valor(i, k) / yi;
+        const double vb = InversaBase_.valor(b, k) / yb;
         if (vi < vb) return true;
         if (vb < vi) return false;
     }
@@ -592,25 +559,13 @@ void Simplex::AtualizaBase(int r, double theta, double d, int t) {
     sol_.ObjetoPadrao[r] = t;
 
     const double* y = ColunaAtualizada_.base1();
-    double* pivo = InversaBase_.linha(r);
-    const double yr = y[r];
-    linhaPivo_.clear();
-    for (int k = 1; k <= n_; ++k) {
-        pivo[k] = -pivo[k] / yr;
-        if (pivo[k] != 0) linhaPivo_.push_back(k);
-    }
+    InversaBase_.Pivoteia(r, y, pivo_.base1(), linhaPivo_);
+    const double* pivo = pivo_.base1();
     double* x = sol_.QuantPadrao.base1();
     x[r] = theta;
-    const bool esparsa = linhaPivo_.size() * 2 < static_cast<std::size_t>(n_);
     for (int i = 1; i <= n_; ++i) {
         const double yi = y[i];
         if (i == r || yi == 0) continue;
-        double* linha = InversaBase_.linha(i);
-        if (esparsa) {
-            for (const int k : linhaPivo_) linha[k] = linha[k] + yi * pivo[k];
-        } else {
-            SomaMultiplo(linha, pivo, yi, n_);
-        }
         x[i] = x[i] + theta * yi;
     }
     double* pi = VetorDual_.base1();

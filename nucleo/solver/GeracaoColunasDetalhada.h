@@ -15,6 +15,8 @@ struct OpcoesGeracao {
     bool segundaPrecificacao = true;
     // Polled once per pivot and inside the pricing knapsack.
     const Cancelamento* cancelamento = nullptr;
+    // Let large pivots use a helper thread (the result is the same either way).
+    bool duasThreads = false;
 };
 
 struct DiagnosticoGeracao {

@@ -65,6 +65,8 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.chavesAuxiliar.resize(t);
     e.comprimentoAcumulado.resize(t);
     e.valorAcumulado.resize(t);
+    e.razaoItem.resize(t);
+    e.razaoAnterior.resize(t);
 }
 
 // Stable sort by non-increasing ratio: the order of an insertion sort that moves an entry
@@ -109,31 +111,82 @@ void InsercaoDoEnunciado(EspacoMochila::Chave* v, int m) {
 
 }  // namespace
 
+namespace {
+
+// a before b in the order of the stable sort: larger ratio first, the lower item among equal
+// ratios (no NaN here).
+bool Antes(const EspacoMochila::Chave& a, const EspacoMochila::Chave& b) {
+    return a.razao > b.razao || (!(b.razao > a.razao) && a.item < b.item);
+}
+
+// The order of the last call repaired for the new ratios: the items whose ratio changed are
+// taken out, sorted, and merged back. The order is a strict total one, so this gives
+// exactly the stable sort's result. False when too many changed to be worth it.
+bool ReparaOrdem(EspacoMochila& e, int m) {
+    EspacoMochila::Chave* mudadas = e.chavesAuxiliar.data();
+    int numMudadas = 0;
+    const double* nova = e.razaoItem.data();
+    for (int i = 1; i <= m; ++i)
+        if (nova[i] != e.razaoAnterior[static_cast<std::size_t>(i)]) {
+            if (4 * (numMudadas + 1) > m) return false;
+            mudadas[numMudadas++] = {nova[i], i};
+        }
+    if (numMudadas == 0) return true;
+    std::sort(mudadas, mudadas + numMudadas, Antes);
+    // The unchanged entries in their old order, then merged with the changed ones.
+    int* ordem = e.itemDaPosicao.data();  // positions 1..m
+    int* fixas = e.auxiliar.data();
+    int numFixas = 0;
+    for (int pos = 1; pos <= m; ++pos) {
+        const int item = ordem[pos];
+        if (nova[item] == e.razaoAnterior[static_cast<std::size_t>(item)]) fixas[numFixas++] = item;
+    }
+    int a = 0, c = 0;
+    for (int pos = 1; pos <= m; ++pos) {
+        if (c >= numMudadas || (a < numFixas && Antes({nova[fixas[a]], fixas[a]}, mudadas[c])))
+            ordem[pos] = fixas[a++];
+        else
+            ordem[pos] = mudadas[c++].item;
+    }
+    return true;
+}
+
+}  // namespace
+
 void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& e) {
     const int m = inst.m;
     GaranteTamanho(e, m);
-    e.m = m;
     e.maiorObjeto = 0;
     for (int k = 1; k <= inst.Nb; ++k)
         e.maiorObjeto = std::max<std::int64_t>(e.maiorObjeto, inst.ComprimentoObjeto[k]);
-    EspacoMochila::Chave* chaves = e.chaves.data();
     bool temNaN = false;
     e.precoNaoFinito = false;
+    double* razaoItem = e.razaoItem.data();
     for (int i = 1; i <= m; ++i) {
         assert(inst.TamanhoItem[i] >= 1);
-        chaves[i - 1] = {preco[i] / inst.TamanhoItem[i], i};
-        temNaN |= std::isnan(chaves[i - 1].razao);
+        razaoItem[i] = preco[i] / inst.TamanhoItem[i];
+        temNaN |= std::isnan(razaoItem[i]);
         e.precoNaoFinito |= !std::isfinite(preco[i]);
     }
-    if (temNaN)
-        InsercaoDoEnunciado(chaves, m);
-    else
-        chaves = OrdenaEstavel(chaves, e.chavesAuxiliar.data(), m);
+    // Between pricing rounds only the prices of a few items change: the old order is
+    // repaired instead of sorting again.
+    const bool reparada = !temNaN && e.ordemValida && e.m == m && ReparaOrdem(e, m);
+    e.m = m;
+    if (!reparada) {
+        EspacoMochila::Chave* chaves = e.chaves.data();
+        for (int i = 1; i <= m; ++i) chaves[i - 1] = {razaoItem[i], i};
+        if (temNaN)
+            InsercaoDoEnunciado(chaves, m);
+        else
+            chaves = OrdenaEstavel(chaves, e.chavesAuxiliar.data(), m);
+        for (int pos = 1; pos <= m; ++pos) e.itemDaPosicao[static_cast<std::size_t>(pos)] = chaves[pos - 1].item;
+    }
+    e.ordemValida = !temNaN;
+    std::copy(e.razaoItem.begin(), e.razaoItem.end(), e.razaoAnterior.begin());
     for (int pos = 1; pos <= m; ++pos) {
         const auto p = static_cast<std::size_t>(pos);
-        const int item = chaves[pos - 1].item;
-        e.itemDaPosicao[p] = item;
-        e.razao[p] = chaves[pos - 1].razao;
+        const int item = e.itemDaPosicao[p];
+        e.razao[p] = razaoItem[item];
         e.preco[p] = preco[item];
         e.tamanho[p] = inst.TamanhoItem[item];
     }
@@ -202,6 +255,31 @@ double RelaxacaoDesde(const EspacoMochila& e, int primeira, std::int64_t C) {
 double LimitanteMochila(const EspacoMochila& e, std::int64_t L) {
     if (!e.limitanteUtil) return std::numeric_limits<double>::infinity();
     return RelaxacaoDesde(e, 0, L) + MargemArredondamento(e, L);
+}
+
+void LimitantesMochila(const EspacoMochila& e, const Vetor& comprimentos,
+                       const std::vector<int>& tiposCrescentes, double* limitante) {
+    if (!e.limitanteUtil) {
+        for (const int k : tiposCrescentes) limitante[k] = std::numeric_limits<double>::infinity();
+        return;
+    }
+    // RelaxacaoDesde(e, 0, L) for every L in one sweep: the last entry that fits whole only
+    // moves forward as L grows.
+    const std::int64_t* acumulado = e.comprimentoAcumulado.data();
+    const double* valor = e.valorAcumulado.data();
+    const std::int64_t base = acumulado[0];
+    int q = 0;
+    for (const int k : tiposCrescentes) {
+        const std::int64_t C = comprimentos[k];
+        while (q < e.numPositivas && acumulado[q + 1] - base <= C) ++q;
+        double relaxacao = valor[q] - valor[0];
+        if (q < e.numPositivas) {
+            const auto uq = static_cast<std::size_t>(q);
+            relaxacao += e.precoAtiva[uq] / static_cast<double>(e.tamanhoAtiva[uq]) *
+                         static_cast<double>(C - (acumulado[q] - base));
+        }
+        limitante[k] = relaxacao + MargemArredondamento(e, C);
+    }
 }
 
 void FixaLimites(const Vetor& limite, EspacoMochila& e) {

@@ -55,6 +55,10 @@ struct EspacoMochila {
         int item;
     };
     std::vector<Chave> chaves, chavesAuxiliar;
+    // Each item's ratio now and at the last sort (by item), and whether that sort's order
+    // (itemDaPosicao) can be repaired instead of redone.
+    std::vector<double> razaoItem, razaoAnterior;
+    bool ordemValida = false;
     std::vector<int> auxiliar;
     // For the bound of the linear relaxation: the leading active entries of positive price,
     // their cumulative length u' x l and value u' x p, with u' = min(u, longest object / l)
@@ -81,5 +85,10 @@ double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochil
 // covers every rounding of the enumeration's sums. +infinity when no such bound is known.
 // Lets a caller that only wants the best of several object types skip the hopeless ones.
 double LimitanteMochila(const EspacoMochila& espaco, std::int64_t L);
+
+// LimitanteMochila(espaco, comprimentos[k]) into limitante[k] for every k of
+// `tiposCrescentes` (object types in non-decreasing order of length), in one sweep.
+void LimitantesMochila(const EspacoMochila& espaco, const Vetor& comprimentos,
+                       const std::vector<int>& tiposCrescentes, double* limitante);
 
 }  // namespace tirvano

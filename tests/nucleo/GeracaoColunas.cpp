@@ -224,6 +224,25 @@ TEST(GeracaoColunas, IgualAoPassoAPassoEmExemplosGerados) {
     }
 }
 
+TEST(GeracaoColunas, AjudanteDaInversaNaoMudaNada) {
+    // n = 280: large pivots are split with a helper thread; every entry, and so the whole
+    // solve, must come out the same to the last bit.
+    Instancia inst;
+    inst.Nb = 20;
+    inst.m = 260;
+    const ClasseGerador& classe = ClassesGerador()[3];
+    GerarExemplo(inst, classe.a, classe.f1, classe.f2, 5);
+    SolucaoCorte um(inst), dois(inst);
+    OpcoesGeracao opcoes;
+    DiagnosticoGeracao d1, d2;
+    const bool f1 = GeracaoColunasDetalhada(inst, um, inst.DemandaItem, inst.EstoqueObjeto, opcoes, &d1);
+    opcoes.duasThreads = true;
+    const bool f2 = GeracaoColunasDetalhada(inst, dois, inst.DemandaItem, inst.EstoqueObjeto, opcoes, &d2);
+    EsperaMesmaSolucao(inst, f1, um, f2, dois, "ajudante");
+    EXPECT_EQ(d1.pivos, d2.pivos);
+    EXPECT_TRUE(d1.duais == d2.duais);
+}
+
 // ---- The four mends, on their own examples ---------------------------------------------
 
 // Long bars: a penalty of 10000 is too small; solved again with 100 x 40000.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "corte/Corte.h"
@@ -291,12 +293,14 @@ TEST_F(Relatorio, EntradaTemNoveSecoesNaOrdemDaTabela) {
     std::vector<std::string> concluidos;
     ParametrosExecucao parametros;
     parametros.relogio = {std::ref(relogio), TempoDecorrido};
+    // One thread: the counting clock's readings pair up method by method.
     CriaRelatorio(Entrada(), arquivo_, parametros,
                   [&](const DescricaoMetodo& m, const ResultadoMetodo&, int feitos, int total) {
                       concluidos.emplace_back(m.identificador);
                       EXPECT_EQ(feitos, static_cast<int>(concluidos.size()));
                       EXPECT_EQ(total, 9);
-                  });
+                  },
+                  1);
     EXPECT_EQ(relogio.leituras, 18);
     EXPECT_EQ(concluidos, (std::vector<std::string>{"relaxado", "ffd", "gulosa", "ffd-residual",
                                                     "gulosa-residual", "nova1", "nova2",
@@ -378,19 +382,64 @@ TEST_F(Relatorio, CorteRelatorioDaEntrada) {
                                   saida, erro),
               corte::kSucesso);
     EXPECT_EQ(saida.str(), "O Arquivo " + arquivo_ + " foi criado ! \n");
-    EXPECT_EQ(erro.str(),
-              "Concluído: Solução do Problema relaxado\n"
-              "Concluído: Solução da Heurística Construtiva FFD\n"
-              "Concluído: Solução da Heurística Construtiva Gulosa\n"
-              "Concluído: Solução da Heurística FFD Residual\n"
-              "Concluído: Solução da Heurística Gulosa Residual\n"
-              "Concluído: Solução da Heurística Nova 1\n"
-              "Concluído: Solução da Heurística Nova 2\n"
-              "Concluído: Solução da Heurística do Stadtler com FFD\n"
-              "Concluído: Solução da Heurística Nova 3\n");
+    // One line per method, in the order they finish.
+    std::vector<std::string> linhas;
+    std::istringstream leitura(erro.str());
+    for (std::string linha; std::getline(leitura, linha);) linhas.push_back(linha + "\n");
+    std::sort(linhas.begin(), linhas.end());
+    std::string ordenadas;
+    for (const std::string& l : linhas) ordenadas += l;
+    std::vector<std::string> esperadas = {
+              "Concluído: Solução do Problema relaxado\n",
+              "Concluído: Solução da Heurística Construtiva FFD\n",
+              "Concluído: Solução da Heurística Construtiva Gulosa\n",
+              "Concluído: Solução da Heurística FFD Residual\n",
+              "Concluído: Solução da Heurística Gulosa Residual\n",
+              "Concluído: Solução da Heurística Nova 1\n",
+              "Concluído: Solução da Heurística Nova 2\n",
+              "Concluído: Solução da Heurística do Stadtler com FFD\n",
+              "Concluído: Solução da Heurística Nova 3\n"};
+    std::sort(esperadas.begin(), esperadas.end());
+    std::string todas;
+    for (const std::string& l : esperadas) todas += l;
+    EXPECT_EQ(ordenadas, todas);
     const std::string texto = Le(arquivo_);
     EXPECT_EQ(texto.substr(0, kCabecalhoEntrada.size()), kCabecalhoEntrada);
     EXPECT_EQ(Secoes(texto).size(), 9u);
+}
+
+TEST_F(Relatorio, DuasThreadsGravamOMesmoArquivoQueUma) {
+    // The methods run side by side; the sections still come in the report's order, the
+    // progress comes once per method from the calling thread, and a cancelled report
+    // cancels every method in both ways alike.
+    Instancia inst;
+    inst.Nb = 4;
+    inst.m = 25;
+    const ClasseGerador& c = ClassesGerador()[3];
+    GerarExemplo(inst, c.a, c.f1, c.f2, 11);
+    Cancelamento cancelado;
+    cancelado.cancela();
+    for (const bool cancela : {false, true}) {
+        ParametrosExecucao parametros = RelogioParado();
+        if (cancela) parametros.cancelamento = &cancelado;
+        CriaRelatorio(inst, arquivo_, parametros, {}, 1);
+        const std::string sequencial = Le(arquivo_);
+        std::vector<std::string> vistos;
+        const std::thread::id chamador = std::this_thread::get_id();
+        CriaRelatorio(inst, arquivo_, parametros,
+                      [&](const DescricaoMetodo& m, const ResultadoMetodo& r, int feitos, int total) {
+                          EXPECT_EQ(std::this_thread::get_id(), chamador);
+                          vistos.emplace_back(m.identificador);
+                          EXPECT_EQ(feitos, static_cast<int>(vistos.size()));
+                          EXPECT_EQ(total, 9);
+                          EXPECT_EQ(r.status == StatusMetodo::Cancelado, cancela);
+                      },
+                      2);
+        EXPECT_EQ(Le(arquivo_), sequencial);
+        std::sort(vistos.begin(), vistos.end());
+        EXPECT_EQ(std::unique(vistos.begin(), vistos.end()), vistos.end());
+        EXPECT_EQ(vistos.size(), 9u);
+    }
 }
 
 }  // namespace
