@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "io/EscritaRelatorio.h"
@@ -70,8 +71,9 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
         };
 
     const std::vector<std::size_t> ordem = OrdemDeExecucao(metodos);
+    // Finished results travel from the workers under the lock; only this thread reads them.
+    std::vector<std::pair<std::size_t, ResultadoMetodo>> concluidos;  // not yet taken
     std::vector<std::optional<ResultadoMetodo>> resultados(metodos.size());
-    std::vector<std::size_t> concluidos;  // finished, not yet reported
     std::exception_ptr falha;
     std::size_t proximo = 0;
     std::mutex trava;
@@ -97,8 +99,7 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
                 if (erro) {
                     if (!falha) falha = erro;
                 } else {
-                    resultados[i] = std::move(r);
-                    concluidos.push_back(i);
+                    concluidos.emplace_back(i, std::move(*r));
                 }
             }
             if (erro) interno.cancela();
@@ -119,11 +120,13 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
                            [&] { return !concluidos.empty() || falha; });
             // The caller's token is passed on to the running methods.
             if (parametros.cancelado()) interno.cancela();
-            std::vector<std::size_t> novos;
+            std::vector<std::pair<std::size_t, ResultadoMetodo>> novos;
             novos.swap(concluidos);
             guarda.unlock();
-            for (const std::size_t i : novos)
+            for (auto& [i, r] : novos) {
+                resultados[i] = std::move(r);
                 if (progresso) progresso(*metodos[i], *resultados[i], ++feitos, total);
+            }
             while (escritos < metodos.size() && resultados[escritos]) {
                 GravarSolucaoRelatorio(caminho, inst, metodos[escritos]->tituloRelatorio,
                                        *resultados[escritos]);
