@@ -5,12 +5,14 @@
 #include "io/EscritaRelatorio.h"
 #include "metodos/Executor.h"
 #include "modelo/Erros.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
 void CriaRelatorio(const Instancia& inst, const std::string& caminho,
                    const ParametrosExecucao& parametros, const ProgressoRelatorio& progresso) {
     if (auto erro = VerificaValores(inst)) throw ErroEntrada(*erro);
+    if (auto erro = VerificaGeometria(inst)) throw ErroEntrada(*erro);
 
     GravarDadosRelatorio(caminho, inst);
     const std::vector<const DescricaoMetodo*> metodos = MetodosDoRelatorio();
