@@ -138,7 +138,7 @@ TEST_F(CorteOficina, Pdf) {
         std::filesystem::remove(pdf);
     }
     // A plan with hundreds of patterns runs over several pages.
-    const Execucao muitos = Executa({"gerar", "0", "20", "300", Caminho("grande.txt"), "--semente", "3"});
+    const Execucao muitos = Executa({"gerar", "3", "20", "200", Caminho("grande.txt"), "--semente", "3"});
     ASSERT_EQ(muitos.status, 0);
     const Execucao e = Executa({"resolver", "gulosa", Caminho("grande.txt"), "--pdf", pdf, "--kerf", "1"});
     ASSERT_EQ(e.status, 0) << e.erro;
