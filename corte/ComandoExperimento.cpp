@@ -98,7 +98,8 @@ std::string MetodosPadrao() {
 
 constexpr Opcao kOpcoes[] = {{"--classes", true}, {"--nb", true},       {"--m", true},
                              {"--instancias", true}, {"--semente", true}, {"--metodos", true},
-                             {"--threads", true},  {"--csv", true}};
+                             {"--threads", true},  {"--csv", true},    {"--kerf", true},
+                             {"--refilo", true},   {"--sobra-minima", true}};
 
 // Usage errors (an unknown option, a missing value, a loose argument) return nothing; bad
 // values throw ErroEntrada.
@@ -129,6 +130,7 @@ std::optional<OpcoesExperimento> LeOpcoes(const Argumentos& argumentos) {
     const auto threads = linha->valor("--threads");
     o.threads = threads ? Positivo("--threads", *threads) : ThreadsPadrao();
     o.csv = linha->valor("--csv");
+    AplicaGeometria(*linha, o.plano.kerf, o.plano.refilo, o.plano.sobraMinima);
     return o;
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "corte/Corte.h"
+#include "corte/Opcoes.h"
 #include "estudo/RelatorioComparativo.h"
 
 namespace tirvano::corte {
@@ -14,13 +15,19 @@ std::string SemDoisPontos(std::string_view titulo) {
     return std::string(titulo);
 }
 
+constexpr Opcao kOpcoes[] = {{"--kerf", true}, {"--refilo", true}, {"--sobra-minima", true}};
+
 }  // namespace
 
-// corte relatorio ARQUIVO SAIDA: the window's report, one progress line per method on
-// standard error, the window's closing message on standard output.
-int ComandoRelatorio(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro) {
-    if (argumentos.size() != 2) return ErroDeUso(erro);
-    const Instancia inst = LeInstancia(argumentos[0]);
+// corte relatorio ARQUIVO SAIDA [--kerf N] [--refilo N] [--sobra-minima N]: the window's
+// report, one progress line per method on standard error, the window's closing message on
+// standard output.
+int ComandoRelatorio(const Argumentos& todos, std::ostream& saida, std::ostream& erro) {
+    const std::optional<LinhaDeComando> linha = AnalisaLinha(todos, kOpcoes);
+    if (!linha || linha->posicionais.size() != 2) return ErroDeUso(erro);
+    const Argumentos& argumentos = linha->posicionais;
+    Instancia inst = LeInstancia(argumentos[0]);
+    AplicaGeometria(*linha, inst);
     CriaRelatorio(inst, argumentos[1], {},
                   [&erro](const DescricaoMetodo& metodo, const ResultadoMetodo&, int, int) {
                       erro << "Concluído: " << SemDoisPontos(metodo.tituloRelatorio) << '\n'

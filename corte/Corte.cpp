@@ -14,6 +14,12 @@ namespace tirvano::corte {
 
 namespace {
 
+#if TIRVANO_COM_PDF
+constexpr bool kComPdf = true;
+#else
+constexpr bool kComPdf = false;
+#endif
+
 // The identifiers of the methods, wrapped under "METODO: ".
 std::string ListaDeMetodos() {
     const std::string recuo = "        ";
@@ -39,12 +45,14 @@ std::string ListaDeMetodos() {
 std::string TextoUso() {
     return "Uso:\n"
            "  corte ler ARQUIVO\n"
-           "  corte resolver METODO ARQUIVO [--json] [--limite S]\n"
-           "  corte relatorio ARQUIVO SAIDA\n"
+           "  corte resolver METODO ARQUIVO [--json | --lista] [--limite S] [GEOMETRIA]\n"
+           "                 [--csv ARQUIVO] [--pdf ARQUIVO]\n"
+           "  corte relatorio ARQUIVO SAIDA [GEOMETRIA]\n"
            "  corte gerar CLASSE NB M SAIDA [--semente N]\n"
            "  corte experimento [--classes C,...] [--nb NB,...] [--m M,...] [--instancias N]\n"
            "                    [--semente N] [--metodos METODO,...] [--threads N]\n"
-           "                    [--csv ARQUIVO]\n"
+           "                    [--csv ARQUIVO] [GEOMETRIA]\n"
+           "  corte importar ITENS.csv [BARRAS.csv] SAIDA\n"
            "  corte --help\n"
            "\n" +
            ListaDeMetodos() +
@@ -52,8 +60,18 @@ std::string TextoUso() {
            "        2 Itens M - Demandas P, 3 Itens M - Demandas G,\n"
            "        4 Itens G - Demandas P, 5 Itens G - Demandas G)\n"
            "\n"
+           "GEOMETRIA: --kerf N (largura do corte da serra), --refilo N (em cada ponta da\n"
+           "barra), --sobra-minima N (menor sobra aproveitável); inteiros >= 0 que\n"
+           "substituem os valores do arquivo.\n"
+           "\n"
            "resolver: --limite S limita em S segundos os métodos que buscam a solução ótima\n"
-           "(padrão 60).\n"
+           "(padrão 60). --lista imprime a lista de corte; --csv grava uma linha por padrão;\n"
+           "--pdf grava a lista e o diagrama em PDF" +
+           std::string(kComPdf ? "" : " (indisponível: compilado sem o Qt)") +
+           ".\n"
+           "importar: ITENS.csv e BARRAS.csv têm linhas comprimento;quantidade (ou com\n"
+           "vírgula), com cabeçalho e rótulo opcionais. Sem BARRAS.csv, SAIDA deve ser um\n"
+           "arquivo de instância: seus objetos ficam e os itens são trocados.\n"
            "experimento: compara os métodos em instâncias geradas; cada NB é combinado com\n"
            "cada M. Padrões: --classes 0,1,2,3,4,5 --nb 5 --m 20 --instancias 10 --semente 1,\n"
            "os métodos sem limite de tempo, --threads conforme os núcleos (até 4). --csv grava\n"
@@ -101,6 +119,7 @@ int ExecutaCorte(const Argumentos& argumentos, std::ostream& saida, std::ostream
         if (verbo == "relatorio") return ComandoRelatorio(resto, saida, erro);
         if (verbo == "gerar") return ComandoGerar(resto, saida, erro);
         if (verbo == "experimento") return ComandoExperimento(resto, saida, erro);
+        if (verbo == "importar") return ComandoImportar(resto, saida, erro);
         return ErroDeUso(erro);
     } catch (const ErroUso& e) {
         erro << e.what() << '\n' << TextoUso();

@@ -42,5 +42,6 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
 int ComandoRelatorio(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
 int ComandoGerar(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
 int ComandoExperimento(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
+int ComandoImportar(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
 
 }  // namespace tirvano::corte

@@ -1,6 +1,7 @@
 #include "corte/Opcoes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "io/Numeros.h"
 #include "modelo/Erros.h"
@@ -46,6 +47,20 @@ std::int64_t InteiroDaOpcao(std::string_view opcao, std::string_view texto, std:
     throw ErroEntrada("Valor inválido em " + std::string(opcao) + ": \"" + std::string(texto) +
                       "\" (use um número inteiro de " + std::to_string(minimo) + " a " +
                       std::to_string(maximo) + ").");
+}
+
+void AplicaGeometria(const LinhaDeComando& linha, int& kerf, int& refilo, int& sobraMinima) {
+    const auto aplica = [&](std::string_view opcao, int& valor) {
+        if (const auto texto = linha.valor(opcao))
+            valor = static_cast<int>(InteiroDaOpcao(opcao, *texto, 0, INT32_MAX));
+    };
+    aplica("--kerf", kerf);
+    aplica("--refilo", refilo);
+    aplica("--sobra-minima", sobraMinima);
+}
+
+void AplicaGeometria(const LinhaDeComando& linha, Instancia& inst) {
+    AplicaGeometria(linha, inst.Kerf, inst.Refilo, inst.SobraMinima);
 }
 
 }  // namespace tirvano::corte

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corte/Corte.h"
+#include "modelo/Instancia.h"
 
 namespace tirvano::corte {
 
@@ -36,5 +37,11 @@ std::optional<LinhaDeComando> AnalisaLinha(const Argumentos& argumentos,
 // message naming the option and the accepted range.
 std::int64_t InteiroDaOpcao(std::string_view opcao, std::string_view texto, std::int64_t minimo,
                             std::int64_t maximo);
+
+// --kerf N, --refilo N, --sobra-minima N (whole numbers from 0): when given, they replace
+// the values in kerf, refilo and sobraMinima. A bad value is bad input.
+void AplicaGeometria(const LinhaDeComando& linha, int& kerf, int& refilo, int& sobraMinima);
+// The same on an instance's values, over what its file said.
+void AplicaGeometria(const LinhaDeComando& linha, Instancia& inst);
 
 }  // namespace tirvano::corte

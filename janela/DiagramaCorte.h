@@ -1,5 +1,7 @@
 #pragma once
-// The cutting-plan diagram: one bar per pattern of a solution, drawn to scale.
+// The cutting-plan diagram widget: one bar per pattern of a solution, drawn to scale by the
+// shared painter (desenho/PinturaDiagrama), in a scroll area, with the legend, tooltips and
+// PNG/SVG saving.
 
 #include <QColor>
 #include <QFontMetrics>
@@ -8,6 +10,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "desenho/PinturaDiagrama.h"
 #include "modelo/SolucaoCorte.h"
 #include "modelo/Instancia.h"
 
@@ -17,25 +20,6 @@ class QPushButton;
 class QScrollArea;
 
 namespace tirvano {
-
-// A run of equal pieces inside a pattern. Runs keep the model (and the drawing work)
-// proportional to the item types of a pattern, not to its piece count, which a short
-// item on a long object can make huge.
-struct PecaDiagrama {
-    int item = 0;         // item type, 1-based
-    int comprimento = 0;  // its length
-    int vezes = 1;        // equal pieces in a row
-};
-
-struct BarraDiagrama {
-    int padrao = 0;             // column of the solution record
-    int objeto = 0;             // object type, 1-based
-    int comprimentoObjeto = 0;  // its length
-    double quantidade = 0;      // times the pattern is cut
-    std::vector<PecaDiagrama> pecas;  // longest pieces first, ties by item number
-    std::int64_t usado = 0;     // length the pieces take of one object
-    int perda = 0;              // leftover length of one object
-};
 
 class TelaDiagrama;
 class LegendaDiagrama;
@@ -51,19 +35,21 @@ public:
     void limpa();
 
     // The model the widget draws from.
-    const std::vector<BarraDiagrama>& barras() const { return barras_; }
+    const std::vector<BarraDiagrama>& barras() const { return pintura_.barras(); }
+    // The painter itself, for printing or a PDF of what the widget shows.
+    const PinturaDiagrama& pintura() const { return pintura_; }
 
     // The whole diagram (every bar and the legend), whatever part is on screen.
     bool salvaPng(const QString& caminho);
     bool salvaSvg(const QString& caminho);
 
     // Fill colour of an item type; distinct hues for neighbouring item numbers.
-    static QColor CorItem(int item);
+    static QColor CorItem(int item) { return PinturaDiagrama::CorItem(item); }
     // Black or white, whichever reads better on `fundo`.
-    static QColor CorTexto(const QColor& fundo);
+    static QColor CorTexto(const QColor& fundo) { return PinturaDiagrama::CorTexto(fundo); }
 
     // The exact figures of bar `barra` (index into barras()), shown as its tooltip.
-    QString dica(std::size_t barra) const;
+    QString dica(std::size_t barra) const { return pintura_.dica(barra); }
 
 public slots:
     // Asks for a file name (PNG or SVG) and writes the diagram there.
@@ -76,57 +62,14 @@ private:
     friend class TelaDiagrama;
     friend class LegendaDiagrama;
 
-    struct Estilo {
-        QColor fundo, alternado, texto, contorno, perdaFundo, hachura;
-    };
-    // Positions that depend on the font and the width; item label widths are kept here
-    // so that painting measures no text.
-    struct Geometria {
-        int margem = 8;
-        int alturaLinha = 24;
-        int xQuantidade = 0;  // right edge of the quantity column
-        int xBarra = 0;
-        int larguraBarra = 0;
-        double escala = 0;  // pixels per length unit
-        std::vector<int> larguraRotulo, larguraCurto;  // per item, index item - 1
-        // Legend cells.
-        int larguraCelula = 0;
-        int alturaCelula = 0;
-        int colunasLegenda = 1;
-    };
-
-    static Estilo EstiloDaPaleta(const QPalette& paleta);
-    static Estilo EstiloClaro();
-    Geometria calculaGeometria(const QFontMetrics& fm, int largura) const;
     // Cached per on-screen widget (0: bars, 1: legend), recomputed when its width changes.
-    const Geometria& geometriaTela(int largura, int qual = 0);
-    int alturaBarras(const Geometria& g) const;
-    int alturaLegenda(const Geometria& g) const;
+    const GeometriaDiagrama& geometriaTela(int largura, int qual = 0);
     void preparaTextos();
     void atualizaTela();
-
-    void desenhaBarras(QPainter& p, const Geometria& g, const Estilo& e, int topo, int yMin,
-                       int yMax, int largura) const;
-    void desenhaBarra(QPainter& p, const Geometria& g, const Estilo& e, const BarraDiagrama& b,
-                      int y, int altura) const;
-    void desenhaLegenda(QPainter& p, const Geometria& g, const Estilo& e, int topo, int yMin,
-                        int yMax) const;
-    void desenhaTudo(QPainter& p, const QFontMetrics& fm, int largura, const Estilo& e) const;
     QSize tamanhoExportado(const QFontMetrics& fm) const;
 
-    // Where a point of the canvas falls: bar index and run index (-1: none, -2: the loss).
-    bool localiza(QPoint ponto, std::size_t& barra, int& peca);
-
-    std::vector<BarraDiagrama> barras_;
-    bool mostrando_ = false;  // a solution is shown, possibly of no patterns
-    std::vector<int> tamanhoItem_;  // item lengths for the legend, index item - 1
-    int maiorComprimento_ = 1;
-
-    // Display cache, rebuilt by mostra and on font or palette changes.
-    std::vector<QColor> cores_, coresTexto_;
-    std::vector<QString> rotuloItem_, rotuloCurto_, rotuloLegenda_;
-    std::vector<QString> rotuloObjeto_, rotuloQuantidade_;
-    Geometria geoTela_[2];
+    PinturaDiagrama pintura_;
+    GeometriaDiagrama geoTela_[2];
     int larguraGeoTela_[2] = {-1, -1};
 
     TelaDiagrama* tela_ = nullptr;

@@ -11,6 +11,7 @@
 #include "modelo/Erros.h"
 #include "estudo/Gerador.h"
 #include "metodos/Executor.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
@@ -60,7 +61,8 @@ std::vector<CasoExperimento> CasosDoPlano(const PlanoExperimento& plano) {
             for (const int m : plano.ms)
                 for (int indice = 1; indice <= plano.instancias; ++indice)
                     casos.push_back({classe, Nb, m, indice,
-                                     SementeDaInstancia(plano.semente, classe, Nb, m, indice)});
+                                     SementeDaInstancia(plano.semente, classe, Nb, m, indice),
+                                     plano.kerf, plano.refilo, plano.sobraMinima});
     return casos;
 }
 
@@ -78,6 +80,11 @@ ResultadoCaso ResolveCasoGerado(const CasoExperimento& caso,
         inst.m = caso.m;
         const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(caso.classe)];
         GerarExemplo(inst, c.a, c.f1, c.f2, caso.semente);
+        inst.Kerf = caso.kerf;
+        inst.Refilo = caso.refilo;
+        inst.SobraMinima = caso.sobraMinima;
+        // Trims too long for this instance's bars: it cannot be solved, like one not generated.
+        if (auto erro = VerificaGeometria(inst)) throw ErroEntrada(*erro);
     } catch (const ErroEntrada& e) {
         r.erroGeracao = e.what();
         return r;

@@ -25,6 +25,8 @@ struct PlanoExperimento {
     int instancias = 10;       // per class and pair of counts
     std::uint64_t semente = 1;  // base seed
     std::vector<const DescricaoMetodo*> metodos;
+    // Shop-floor values set on every generated instance (modelo/GeometriaPadrao).
+    int kerf = 0, refilo = 0, sobraMinima = 0;
 };
 
 // One instance of the plan. indice runs 1..instancias.
@@ -34,6 +36,7 @@ struct CasoExperimento {
     int m = 0;
     int indice = 0;
     std::uint64_t semente = 0;  // the generator's seed for this instance
+    int kerf = 0, refilo = 0, sobraMinima = 0;  // from the plan
 };
 
 // The seed of one instance, mixed from the base seed, class, counts and index. It is below

@@ -13,6 +13,7 @@
 #include "io/EscritaRelatorio.h"
 #include "metodos/Executor.h"
 #include "modelo/Erros.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
@@ -39,6 +40,7 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
                    const ParametrosExecucao& parametros, const ProgressoRelatorio& progresso,
                    int threads) {
     if (auto erro = VerificaValores(inst)) throw ErroEntrada(*erro);
+    if (auto erro = VerificaGeometria(inst)) throw ErroEntrada(*erro);
 
     GravarDadosRelatorio(caminho, inst);
     const std::vector<const DescricaoMetodo*> metodos = MetodosDoRelatorio();

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "io/ArquivoTexto.h"
 #include "io/Numeros.h"
@@ -79,6 +80,28 @@ public:
         while (c != EOF && c != '\n') c = Proximo();
     }
 
+    // The next line split into words (runs of bytes above 32), and its number. False at the
+    // end of the file. At most three words are kept: a labelled line has two.
+    bool LePalavras(std::vector<std::string>& palavras, int& numero) {
+        palavras.clear();
+        numero = linha_;
+        int c = Proximo();
+        if (c == EOF) return false;
+        bool dentro = false;
+        while (c != EOF && c != '\n') {
+            if (static_cast<unsigned char>(c) > 32) {
+                if (!dentro && palavras.size() < 3) palavras.emplace_back();
+                // A third word only tells that there is more than a label and a value.
+                if (!dentro || palavras.size() < 3) palavras.back() += static_cast<char>(c);
+                dentro = true;
+            } else {
+                dentro = false;
+            }
+            c = Proximo();
+        }
+        return true;
+    }
+
 private:
     int Proximo() {
         int c;
@@ -108,6 +131,48 @@ private:
 };
 
 std::string Inteiro(long long valor) { return std::to_string(valor); }
+
+std::string Minusculas(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The optional block: labelled lines after the last demand; everything else there is ignored.
+void LeBloco(LeitorNumeros& leitor, const std::string& caminho, DadosArquivo& d) {
+    enum { Kerf, Refilo, SobraMinima, Unidade, Rotulos };
+    constexpr const char* kRotulos[Rotulos] = {"kerf", "refilo", "sobra-minima", "unidade"};
+    bool visto[Rotulos] = {};
+    std::vector<std::string> palavras;
+    int linha = 0;
+    while (leitor.LePalavras(palavras, linha)) {
+        if (palavras.empty()) continue;
+        const std::string rotulo = Minusculas(palavras[0]);
+        int qual = 0;
+        while (qual < Rotulos && rotulo != kRotulos[qual]) ++qual;
+        if (qual == Rotulos) continue;
+        const std::string onde = "O arquivo \"" + caminho + "\" tem, na linha " +
+                                 std::to_string(linha) + ", ";
+        const std::string valor = palavras.size() > 1 ? Legivel(palavras[1]) : std::string();
+        if (visto[qual])
+            throw ErroEntrada(onde + "\"" + kRotulos[qual] + "\" pela segunda vez. Corrija o arquivo.");
+        visto[qual] = true;
+        if (qual == Unidade) {
+            if (palavras.size() != 2 || !UnidadeValida(palavras[1]))
+                throw ErroEntrada(onde + "a unidade \"" + (palavras.size() > 2 ? valor + " ..." : valor) +
+                                  "\"; use mm, cm, m ou pol. Corrija o arquivo.");
+            d.Unidade = palavras[1];
+            continue;
+        }
+        const auto numero = palavras.size() == 2 ? LeInteiro(palavras[1], 0, INT32_MAX) : std::nullopt;
+        if (!numero)
+            throw ErroEntrada(onde + "\"" + (palavras.size() > 2 ? valor + " ..." : valor) +
+                              "\" como valor de " + kRotulos[qual] +
+                              "; use um número inteiro de 0 a 2147483647. Corrija o arquivo.");
+        (qual == Kerf ? d.Kerf : qual == Refilo ? d.Refilo : d.SobraMinima) =
+            static_cast<int>(*numero);
+    }
+}
 
 }  // namespace
 
@@ -141,6 +206,8 @@ DadosArquivo LerArquivo(const std::string& caminho) {
         d.TamanhoItem[i] = leitor.LeNumero();
         d.DemandaItem[i] = leitor.LeNumero();
     }
+    leitor.SaltaLinha();
+    LeBloco(leitor, caminho, d);
     return d;
 }
 
@@ -163,6 +230,10 @@ std::optional<std::string> CarregaArquivo(const std::string& caminho, Instancia&
         inst.TamanhoItem[i] = d.TamanhoItem[i];
         inst.DemandaItem[i] = d.DemandaItem[i];
     }
+    inst.Kerf = d.Kerf;
+    inst.Refilo = d.Refilo;
+    inst.SobraMinima = d.SobraMinima;
+    inst.Unidade = d.Unidade;
     return std::nullopt;
 }
 
@@ -176,6 +247,12 @@ std::string TextoArquivo(const Instancia& inst) {
     for (int i = 1; i <= inst.m; ++i)
         s += Inteiro(i) + " " + Inteiro(inst.TamanhoItem[i]) + " " + Inteiro(inst.DemandaItem[i]) +
              "\r\n";
+    // Older readers stop at the last demand, so the block is invisible to them.
+    if (inst.Kerf != 0 || inst.Refilo != 0 || inst.SobraMinima != 0 || !inst.Unidade.empty()) {
+        s += "\r\nkerf " + Inteiro(inst.Kerf) + "\r\nrefilo " + Inteiro(inst.Refilo) +
+             "\r\nsobra-minima " + Inteiro(inst.SobraMinima) + "\r\n";
+        if (!inst.Unidade.empty()) s += "unidade " + inst.Unidade + "\r\n";
+    }
     return s;
 }
 

@@ -66,6 +66,13 @@ void GravarDadosRelatorio(const std::string& caminho, const Instancia& inst) {
         s += Linha(" " + Inteiro(i) + "         " + Inteiro(inst.TamanhoItem[i]) + "        " +
                    Inteiro(inst.DemandaItem[i]));
     s += Linha("");
+    // Only instances with shop-floor values get this line; the plain report is unchanged.
+    if (inst.Kerf != 0 || inst.Refilo != 0 || inst.SobraMinima != 0 || !inst.Unidade.empty()) {
+        s += Linha("Serra (kerf): " + Inteiro(inst.Kerf) + "   Refilo: " + Inteiro(inst.Refilo) +
+                   "   Sobra mínima: " + Inteiro(inst.SobraMinima) +
+                   (inst.Unidade.empty() ? "" : "   Unidade: " + inst.Unidade));
+        s += Linha("");
+    }
     s += Linha("");
     EscreveArquivo(caminho, s, ModoEscrita::Cria);
 }

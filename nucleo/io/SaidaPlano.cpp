@@ -1,6 +1,7 @@
 #include "io/SaidaPlano.h"
 
 #include "io/Formato.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
@@ -28,6 +29,10 @@ void EscreveTexto(std::ostream& saida, const DescricaoMetodo& metodo, const Inst
           << "Número de padrões de Corte: " << sol.NumPadroes << '\n'
           << "Perda Total: " << FormatoGeral(r.perda, '.') << '\n'
           << "Tempo de Execução: " << FormatoGeral(r.tempo, '.') << '\n';
+    if (!SemSerraNemRefilo(inst) || inst.SobraMinima > 0)
+        saida << "Serra (kerf): " << inst.Kerf << "   Refilo: " << inst.Refilo
+              << "   Sobras aproveitáveis: " << FormatoGeral(SobrasAproveitaveis(inst, sol), '.')
+              << '\n';
 }
 
 // One JSON object on one line; reals in the shortest form that reads back the same.
@@ -44,10 +49,17 @@ void EscreveJson(std::ostream& saida, const DescricaoMetodo& metodo, const Insta
             saida << "{\"objeto\": " << sol.ObjetoPadrao[j]
                   << ", \"quantidade\": " << FormatoCurto(sol.QuantPadrao[j]) << ", \"pecas\": [";
             for (int i = 1; i <= inst.m; ++i) saida << (i > 1 ? ", " : "") << sol.MatrizPadroes(i, j);
-            saida << "]}";
+            const int objeto = sol.ObjetoPadrao[j];
+            const std::int64_t sobra = objeto >= 1 && objeto <= inst.Nb
+                                           ? SobraPadrao(inst, sol.MatrizPadroes.coluna(j), objeto)
+                                           : 0;
+            saida << "], \"sobra\": " << sobra << "}";
         }
     }
     saida << "], \"perda\": " << (r.temPlano ? FormatoCurto(r.perda) : "0")
+          << ", \"kerf\": " << inst.Kerf << ", \"refilo\": " << inst.Refilo
+          << ", \"sobras_aproveitaveis\": "
+          << (r.temPlano ? FormatoCurto(SobrasAproveitaveis(inst, sol)) : "0")
           << ", \"tempo\": " << FormatoCurto(r.tempo) << "}\n";
 }
 

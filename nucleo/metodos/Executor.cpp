@@ -1,20 +1,43 @@
 #include "metodos/Executor.h"
 
+#include <optional>
+
 #include "modelo/Erros.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
 ResultadoMetodo ExecutaMetodo(const DescricaoMetodo& metodo, const Instancia& inst,
                               const ParametrosExecucao& parametros) {
     if (auto erro = VerificaValores(inst)) throw ErroEntrada(*erro);
+    if (auto erro = VerificaGeometria(inst)) throw ErroEntrada(*erro);
 
     const Relogio& relogio = parametros.relogio;
     const double antes = relogio.leitura();
 
+    // With kerf or trims the methods solve the transformed instance, whose patterns are
+    // exactly those that fit the real bars; loss and objects are taken on the real one.
+    // Without them the methods get the instance itself, as they always did.
+    std::optional<Instancia> transformada;
+    std::optional<ParametrosExecucao> semFiguras;
+    if (!SemSerraNemRefilo(inst)) {
+        transformada = InstanciaDosMetodos(inst);
+        if (parametros.progresso) {
+            // A method's own loss figures are in transformed lengths: report progress
+            // without them rather than with wrong ones.
+            semFiguras = parametros;
+            semFiguras->progresso = [aviso = parametros.progresso](const ProgressoMetodo&) {
+                aviso(ProgressoMetodo{});
+            };
+        }
+    }
+    const Instancia& dosMetodos = transformada ? *transformada : inst;
+    const ParametrosExecucao& usados = semFiguras ? *semFiguras : parametros;
+
     ResultadoMetodo r;
-    r.plano = SolucaoCorte(inst);
+    r.plano = SolucaoCorte(dosMetodos);
     try {
-        metodo.resolve(inst, parametros, r);
+        metodo.resolve(dosMetodos, usados, r);
     } catch (const ExecucaoCancelada&) {
         // Methods that keep a best plan handle cancellation themselves; here there is none.
         r.status = StatusMetodo::Cancelado;
@@ -26,6 +49,8 @@ ResultadoMetodo ExecutaMetodo(const DescricaoMetodo& metodo, const Instancia& in
     } else {
         r.plano.NumPadroes = 0;
     }
+    // A bound on the transformed loss says nothing exact about the real one.
+    if (transformada) r.limiteInferior.reset();
 
     r.tempo = relogio.segundos(antes, relogio.leitura());
     return r;

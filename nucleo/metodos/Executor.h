@@ -9,7 +9,9 @@
 namespace tirvano {
 
 // Runs one method on the instance, timing the preparation, the solve and the loss. Throws
-// ErroEntrada, solving nothing, when the instance holds values the solvers cannot work with.
+// ErroEntrada, solving nothing, when the instance holds values the solvers cannot work with
+// (VerificaValores, VerificaGeometria). With kerf or trims the method solves the transformed
+// instance (InstanciaDosMetodos); the plan's loss and objects are in real lengths.
 ResultadoMetodo ExecutaMetodo(const DescricaoMetodo& metodo, const Instancia& inst,
                               const ParametrosExecucao& parametros = {});
 

@@ -4,6 +4,10 @@
 
 namespace tirvano {
 
+bool UnidadeValida(std::string_view unidade) {
+    return unidade == "mm" || unidade == "cm" || unidade == "m" || unidade == "pol";
+}
+
 std::optional<std::string> VerificaDimensoes(int Nb, int m) {
     if (Nb < 1 || Nb > MaxObjetos)
         return "Número de tipos de objetos inválido! (Deve ser menor que " +

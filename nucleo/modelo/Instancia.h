@@ -1,9 +1,11 @@
 #pragma once
 // The one cutting-stock instance the program holds: Nb object types (bars in stock) with
-// length and stock, m item types with length and demand. Everything is 1-based.
+// length and stock, m item types with length and demand. Everything is 1-based. The shop-floor
+// values (kerf, trims, minimum usable offcut, unit) are optional; all 0 is the plain problem.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "modelo/Vetor.h"
 
@@ -21,7 +23,15 @@ struct Instancia {
     Vetor ComprimentoObjeto = Vetor(MaxObjetos);
     Vetor IdObjeto = Vetor(MaxObjetos);  // display label only, never computed with
     Vetor EstoqueObjeto = Vetor(MaxObjetos);
+    // Cutting geometry, whole numbers in the unit of the lengths (see modelo/GeometriaPadrao).
+    int Kerf = 0;         // width the saw takes at each cut
+    int Refilo = 0;       // length trimmed off at each end of a bar
+    int SobraMinima = 0;  // an offcut this long or longer is usable; 0: none is
+    std::string Unidade;  // "mm", "cm", "m", "pol" or empty: a label only
 };
+
+// The unit labels an instance accepts (besides none).
+bool UnidadeValida(std::string_view unidade);
 
 // The count check every entry path applies to a new pair of counts. Returns the message
 // of the first failed test, or nothing when the counts are accepted.

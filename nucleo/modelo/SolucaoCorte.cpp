@@ -38,6 +38,18 @@ double PerdaTotal(const Instancia& inst, const SolucaoCorte& sol) {
     return total;
 }
 
+double SobrasAproveitaveis(const Instancia& inst, const SolucaoCorte& sol) {
+    double total = 0;
+    if (inst.SobraMinima <= 0) return total;
+    for (int j = 1; j <= sol.NumPadroes; ++j) {
+        const int objeto = sol.ObjetoPadrao[j];
+        if (objeto <= 0 || objeto > inst.Nb || !(sol.QuantPadrao[j] > 0)) continue;
+        const std::int64_t sobra = SobraPadrao(inst, sol.MatrizPadroes.coluna(j), objeto);
+        if (SobraAproveitavel(inst, sobra)) total += static_cast<double>(sobra) * sol.QuantPadrao[j];
+    }
+    return total;
+}
+
 double SomaQuantidades(const SolucaoCorte& sol) {
     double soma = 0;
     for (int j = 1; j <= sol.NumPadroes; ++j) soma += sol.QuantPadrao[j];

@@ -28,6 +28,10 @@ struct SolucaoCorte {
 // (object length - used length) x quantity, added in index order.
 double PerdaTotal(const Instancia& inst, const SolucaoCorte& sol);
 
+// Sum over the same patterns as PerdaTotal of offcut x quantity, for the usable offcuts only
+// (see modelo/GeometriaPadrao), added in index order.
+double SobrasAproveitaveis(const Instancia& inst, const SolucaoCorte& sol);
+
 // Sum of QuantPadrao[1..NumPadroes], added in index order from 0: the objects cut.
 double SomaQuantidades(const SolucaoCorte& sol);
 

@@ -302,6 +302,102 @@ private slots:
         QVERIFY2(QFileInfo(dir.filePath(gravado)).size() > 0, qPrintable(dir.filePath(gravado)));
     }
 
+    // Kerf, trims and the offcut: the model holds them, and hovering along a bar names each
+    // part in cutting order.
+    void serraRefiloESobra() {
+        Instancia inst = CriaInstancia({6000, 5000}, {5, 5}, {1200, 850}, {4, 4});
+        inst.Kerf = 3;
+        inst.Refilo = 10;
+        inst.SobraMinima = 300;
+        SolucaoCorte sol(inst);
+        Coluna(sol, 1, 1, 2, {2, 2});   // 5980 - (4100 + 9) - 3 = 1868: usable
+        Coluna(sol, 2, 2, 1, {4, 0});   // 4980 - (4800 + 9) - 3 = 168: waste
+        sol.NumPadroes = 2;
+        DiagramaCorte d;
+        d.resize(900, 300);
+        d.mostra(inst, sol);
+        const auto& barras = d.barras();
+        QCOMPARE(barras.size(), std::size_t{2});
+        QCOMPARE(barras[0].sobra, std::int64_t{1868});
+        QVERIFY(barras[0].aproveitavel);
+        QCOMPARE(barras[0].perda, 1900);
+        QCOMPARE(barras[0].corteFinal, std::int64_t{3});
+        QCOMPARE(barras[1].sobra, std::int64_t{168});
+        QVERIFY(!barras[1].aproveitavel);
+        QVERIFY(d.dica(1).contains("Sobra: 168 (descarte)"));
+
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QWidget* tela = d.findChild<QWidget*>("TelaDiagrama");
+        const int alturaLinha = (tela->minimumHeight() - 16) / 2;
+        auto partes = [&](int barra) {
+            QStringList vistas;
+            for (int x = 0; x < tela->width(); ++x) {
+                const QPoint ponto(x, 8 + barra * alturaLinha + alturaLinha / 2);
+                QHelpEvent ajuda(QEvent::ToolTip, ponto, tela->mapToGlobal(ponto));
+                QApplication::sendEvent(tela, &ajuda);
+                const QString primeira = QToolTip::text().section('\n', 0, 0);
+                if (primeira.startsWith("Padrão")) continue;
+                if (vistas.isEmpty() || vistas.back() != primeira) vistas << primeira;
+            }
+            return vistas;
+        };
+        // A kerf of 3 is under one pixel at this scale: the cuts between pieces may not be
+        // hit, but the trims, the pieces and the offcut are, in this order.
+        QStringList bar1 = partes(0);
+        bar1.removeAll("Corte da serra: 3");
+        QCOMPARE(bar1, (QStringList{"Refilo: 10", "Peça: item 1, comprimento 1200", "Peça: item 2, comprimento 850",
+                                    "Sobra aproveitável: 1868", "Refilo: 10"}));
+        QStringList bar2 = partes(1);
+        bar2.removeAll("Corte da serra: 3");
+        QCOMPARE(bar2.back(), QString("Refilo: 10"));
+        QVERIFY(bar2.contains("Sobra (descarte): 168"));
+        QToolTip::hideText();
+        // The legend names the new parts, and the export draws them.
+        QTemporaryDir dir;
+        QVERIFY(d.salvaPng(dir.filePath("serra.png")));
+    }
+
+    // The relaxation's quantities: at most 4 decimals beside the bar, whole numbers plainly,
+    // the exact value in the tooltip.
+    void quantidadesComQuatroDecimais() {
+        const Instancia inst = InstanciaPequena();
+        SolucaoCorte sol(inst);
+        Coluna(sol, 1, 1, 1.0 / 3, {1, 0, 0, 0});
+        Coluna(sol, 2, 1, 2, {1, 0, 0, 0});
+        Coluna(sol, 3, 1, 2.5, {1, 0, 0, 0});
+        sol.NumPadroes = 3;
+        DiagramaCorte d;
+        d.mostra(inst, sol);
+        QCOMPARE(d.pintura().rotuloQuantidade(0), QString("0.3333 ×"));
+        QCOMPARE(d.pintura().rotuloQuantidade(1), QString("2 ×"));
+        QCOMPARE(d.pintura().rotuloQuantidade(2), QString("2.5 ×"));
+        QVERIFY2(d.dica(0).contains("Quantidade: 0.3333333333333333\n"), qPrintable(d.dica(0)));
+    }
+
+    // However narrow the window, the save button stays inside it.
+    void botaoSalvarNuncaCortado() {
+        const Instancia inst = InstanciaPequena();
+        for (const QSize tamanho : {QSize(260, 160), QSize(180, 120), QSize(600, 400)}) {
+            QScrollArea janela;  // as the main window holds it
+            janela.setWidgetResizable(true);
+            auto* d = new DiagramaCorte;
+            janela.setWidget(d);
+            d->mostra(inst, SolucaoPequena(inst));
+            janela.resize(tamanho);
+            janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&janela));
+            auto* botao = d->findChild<QPushButton*>("SalvarDiagrama");
+            QVERIFY(botao->isVisible());
+            const QRect noVisor(botao->mapTo(janela.viewport(), QPoint(0, 0)), botao->size());
+            QVERIFY2(janela.viewport()->rect().contains(noVisor),
+                     qPrintable(QString("%1x%2: botão em %3,%4 %5x%6, visor %7x%8")
+                                    .arg(tamanho.width()).arg(tamanho.height())
+                                    .arg(noVisor.x()).arg(noVisor.y()).arg(noVisor.width()).arg(noVisor.height())
+                                    .arg(janela.viewport()->width()).arg(janela.viewport()->height())));
+        }
+    }
+
     // Hundreds of patterns: the canvas is as tall as all rows and scrolls; showing and
     // painting the part in view works.
     void muitosPadroesRolam() {

@@ -47,10 +47,10 @@ TEST_F(CorteResolver, RelaxadoEmJson) {
     EXPECT_EQ(e.status, 0);
     EXPECT_EQ(SemTempo(e.saida),
               "{\"metodo\": \"relaxado\", \"factivel\": true, \"objetos\": 4.8, \"padroes\": ["
-              "{\"objeto\": 1, \"quantidade\": 2.5, \"pecas\": [2, 2, 2]}, "
-              "{\"objeto\": 1, \"quantidade\": 1.0000000000000002, \"pecas\": [0, 5, 2]}, "
-              "{\"objeto\": 1, \"quantidade\": 1.2999999999999998, \"pecas\": [0, 0, 10]}], "
-              "\"perda\": 0, \"tempo\": T}\n");
+              "{\"objeto\": 1, \"quantidade\": 2.5, \"pecas\": [2, 2, 2], \"sobra\": 0}, "
+              "{\"objeto\": 1, \"quantidade\": 1.0000000000000002, \"pecas\": [0, 5, 2], \"sobra\": 0}, "
+              "{\"objeto\": 1, \"quantidade\": 1.2999999999999998, \"pecas\": [0, 0, 10], \"sobra\": 0}], "
+              "\"perda\": 0, \"kerf\": 0, \"refilo\": 0, \"sobras_aproveitaveis\": 0, \"tempo\": T}\n");
 }
 
 TEST_F(CorteResolver, SemSolucaoFactivelEResultadoNaoErro) {
@@ -63,7 +63,7 @@ TEST_F(CorteResolver, SemSolucaoFactivelEResultadoNaoErro) {
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(SemTempo(json.saida),
               "{\"metodo\": \"relaxado\", \"factivel\": false, \"objetos\": -1, \"padroes\": [], "
-              "\"perda\": 0, \"tempo\": T}\n");
+              "\"perda\": 0, \"kerf\": 0, \"refilo\": 0, \"sobras_aproveitaveis\": 0, \"tempo\": T}\n");
 }
 
 TEST_F(CorteResolver, QualquerMetodoDaTabela) {

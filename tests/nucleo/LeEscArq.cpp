@@ -313,5 +313,71 @@ TEST_F(ArquivoInstancia, ErrosDeGravacao) {
     }
 }
 
+// The optional block after the last demand: written only when set, read back, invisible to
+// the old layout (the numbers before it are the same bytes), anything else there ignored.
+TEST_F(ArquivoInstancia, BlocoDeSerraRefiloESobra) {
+    Instancia inst = Entrada();
+    const std::string semBloco = TextoArquivo(inst);
+    inst.Kerf = 3;
+    inst.Refilo = 10;
+    inst.SobraMinima = 0;
+    inst.Unidade = "mm";
+    const std::string caminho = Escreve("");
+    GravarArquivo(inst, caminho);
+    EXPECT_EQ(Le(caminho), semBloco + "\r\nkerf 3\r\nrefilo 10\r\nsobra-minima 0\r\nunidade mm\r\n");
+    Instancia lida;
+    ASSERT_FALSE(CarregaArquivo(caminho, lida));
+    EXPECT_EQ(lida.Kerf, 3);
+    EXPECT_EQ(lida.Refilo, 10);
+    EXPECT_EQ(lida.SobraMinima, 0);
+    EXPECT_EQ(lida.Unidade, "mm");
+    EXPECT_EQ(TextoArquivo(lida), Le(caminho));
+
+    // A file without the block reads as zeros over an instance that had values.
+    ASSERT_FALSE(CarregaArquivo(Escreve(semBloco, "velho.txt"), lida));
+    EXPECT_EQ(TextoArquivo(lida), semBloco);
+    EXPECT_EQ(lida.Kerf + lida.Refilo + lida.SobraMinima, 0);
+    EXPECT_EQ(lida.Unidade, "");
+
+    // Free text, unknown labels and a label later in a line are ignored; case is not.
+    const std::string texto = semBloco.substr(0, semBloco.size() - 2) +
+                              " resto da linha kerf 99\n\nobservação: serra nova\n  KERF\t4 \r\n"
+                              "Sobra-Minima 250\ncor azul 7\n";
+    ASSERT_FALSE(CarregaArquivo(Escreve(texto, "livre.txt"), lida));
+    EXPECT_EQ(lida.Kerf, 4);
+    EXPECT_EQ(lida.Refilo, 0);
+    EXPECT_EQ(lida.SobraMinima, 250);
+}
+
+TEST_F(ArquivoInstancia, BlocoComValorRuim) {
+    const std::string dados = TextoArquivo(Entrada());
+    struct Caso {
+        std::string bloco, mensagem;
+    };
+    const Caso casos[] = {
+        {"kerf -3\n", "na linha 11, \"-3\" como valor de kerf"},
+        {"\nrefilo 2,5\n", "na linha 12, \"2,5\" como valor de refilo"},
+        {"sobra-minima\n", "na linha 11, \"\" como valor de sobra-minima"},
+        {"kerf 3 mm\n", "\"3 ...\" como valor de kerf"},
+        {"kerf 99999999999\n", "\"99999999999\" como valor de kerf"},
+        {"unidade km\n", "a unidade \"km\""},
+        {"kerf 3\nkerf 4\n", "na linha 12, \"kerf\" pela segunda vez"},
+    };
+    for (const Caso& c : casos) {
+        const std::string caminho = Escreve(dados + c.bloco);
+        Instancia inst = Entrada();
+        inst.Kerf = 1;
+        try {
+            CarregaArquivo(caminho, inst);
+            ADD_FAILURE() << c.bloco;
+        } catch (const ErroEntrada& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("O arquivo \"" + caminho + "\""), std::string::npos) << m;
+            EXPECT_NE(m.find(c.mensagem), std::string::npos) << m;
+        }
+        EXPECT_EQ(inst.Kerf, 1);  // the instance is left as it was
+    }
+}
+
 }  // namespace
 }  // namespace tirvano
