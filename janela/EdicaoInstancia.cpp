@@ -15,15 +15,21 @@ struct Faixa {
 
 Faixa FaixaDe(CampoInstancia campo) {
     switch (campo) {
-        case CampoInstancia::ComprimentoObjeto: return {0, "O comprimento de um objeto"};
-        case CampoInstancia::EstoqueObjeto: return {0, "O estoque de um objeto"};
-        case CampoInstancia::TamanhoItem: return {1, "O tamanho de um item"};
-        case CampoInstancia::DemandaItem: return {0, "A demanda de um item"};
+        case CampoInstancia::ComprimentoObjeto:
+            return {0, "O comprimento de um objeto"};
+        case CampoInstancia::EstoqueObjeto:
+            return {0, "O estoque de um objeto"};
+        case CampoInstancia::TamanhoItem:
+            return {1, "O tamanho de um item"};
+        case CampoInstancia::DemandaItem:
+            return {0, "A demanda de um item"};
     }
     return {0, ""};
 }
 
-QString Texto(const std::string& s) { return QString::fromStdString(s); }
+QString Texto(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Moves entries posicao+1..n one place up (to make room at posicao+1) in each vector.
 template <typename... V>
@@ -48,21 +54,27 @@ void RenumeraObjetos(Instancia& inst) {
 ValorDigitado ValidaValor(CampoInstancia campo, const QString& texto) {
     const Faixa faixa = FaixaDe(campo);
     const auto lido = LeInteiro(texto.trimmed().toStdString(), INT64_MIN, INT64_MAX);
-    if (!lido) return {std::nullopt, QStringLiteral("'%1' não é um valor inteiro válido.").arg(texto)};
+    if (!lido)
+        return {std::nullopt, QStringLiteral("'%1' não é um valor inteiro válido.").arg(texto)};
     if (*lido < faixa.minimo || *lido > INT32_MAX)
-        return {std::nullopt, QStringLiteral("%1 deve estar entre %2 e %3; o valor anterior foi mantido.")
-                                  .arg(QString::fromUtf8(faixa.descricao))
-                                  .arg(faixa.minimo)
-                                  .arg(INT32_MAX)};
+        return {std::nullopt,
+                QStringLiteral("%1 deve estar entre %2 e %3; o valor anterior foi mantido.")
+                    .arg(QString::fromUtf8(faixa.descricao))
+                    .arg(faixa.minimo)
+                    .arg(INT32_MAX)};
     return {static_cast<int>(*lido), QString()};
 }
 
 int& Valor(Instancia& inst, CampoInstancia campo, int linha) {
     switch (campo) {
-        case CampoInstancia::ComprimentoObjeto: return inst.ComprimentoObjeto[linha];
-        case CampoInstancia::EstoqueObjeto: return inst.EstoqueObjeto[linha];
-        case CampoInstancia::TamanhoItem: return inst.TamanhoItem[linha];
-        case CampoInstancia::DemandaItem: break;
+        case CampoInstancia::ComprimentoObjeto:
+            return inst.ComprimentoObjeto[linha];
+        case CampoInstancia::EstoqueObjeto:
+            return inst.EstoqueObjeto[linha];
+        case CampoInstancia::TamanhoItem:
+            return inst.TamanhoItem[linha];
+        case CampoInstancia::DemandaItem:
+            break;
     }
     return inst.DemandaItem[linha];
 }
@@ -70,10 +82,12 @@ int& Valor(Instancia& inst, CampoInstancia campo, int linha) {
 bool MesmaInstancia(const Instancia& a, const Instancia& b) {
     if (a.Nb != b.Nb || a.m != b.m) return false;
     for (int k = 1; k <= a.Nb; ++k)
-        if (a.ComprimentoObjeto[k] != b.ComprimentoObjeto[k] || a.EstoqueObjeto[k] != b.EstoqueObjeto[k])
+        if (a.ComprimentoObjeto[k] != b.ComprimentoObjeto[k] ||
+            a.EstoqueObjeto[k] != b.EstoqueObjeto[k])
             return false;
     for (int i = 1; i <= a.m; ++i)
-        if (a.TamanhoItem[i] != b.TamanhoItem[i] || a.DemandaItem[i] != b.DemandaItem[i]) return false;
+        if (a.TamanhoItem[i] != b.TamanhoItem[i] || a.DemandaItem[i] != b.DemandaItem[i])
+            return false;
     return true;
 }
 

@@ -39,8 +39,8 @@ void Protegido(FimExecucao& fim, F&& trabalho) {
 void SubstituiArquivo(const QString& rascunho, const QString& caminho) {
     QFile origem(rascunho);
     if (!origem.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Não foi possível ler o relatório temporário: " +
-                                  origem.errorString()).toStdString());
+        throw std::runtime_error(
+            ("Não foi possível ler o relatório temporário: " + origem.errorString()).toStdString());
     QSaveFile destino(caminho);
     if (!destino.open(QIODevice::WriteOnly) || destino.write(origem.readAll()) < 0 ||
         !destino.commit())
@@ -53,7 +53,9 @@ void SubstituiArquivo(const QString& rascunho, const QString& caminho) {
 
 ExecucaoEmSegundoPlano::ExecucaoEmSegundoPlano(QObject* pai) : QObject(pai) {}
 
-ExecucaoEmSegundoPlano::~ExecucaoEmSegundoPlano() { interrompeEAguarda(); }
+ExecucaoEmSegundoPlano::~ExecucaoEmSegundoPlano() {
+    interrompeEAguarda();
+}
 
 bool ExecucaoEmSegundoPlano::prepara() {
     if (ativa_) return false;
@@ -86,16 +88,16 @@ bool ExecucaoEmSegundoPlano::iniciaMetodo(const DescricaoMetodo& metodo, const I
     fim->geracao = geracao;
     fim->metodo = &metodo;
     const std::uint64_t numero = execucao_;
-    trabalhador_ = std::thread([this, fim, copia = inst, cancelamento = cancelamento_, &metodo,
-                                numero] {
-        Protegido(*fim, [&] {
-            ParametrosExecucao parametros;
-            parametros.cancelamento = cancelamento.get();
-            fim->resultado = ExecutaMetodo(metodo, copia, parametros);
+    trabalhador_ =
+        std::thread([this, fim, copia = inst, cancelamento = cancelamento_, &metodo, numero] {
+            Protegido(*fim, [&] {
+                ParametrosExecucao parametros;
+                parametros.cancelamento = cancelamento.get();
+                fim->resultado = ExecutaMetodo(metodo, copia, parametros);
+            });
+            fim->cancelado = cancelamento->cancelado();
+            entrega(fim, numero);
         });
-        fim->cancelado = cancelamento->cancelado();
-        entrega(fim, numero);
-    });
     return true;
 }
 
@@ -109,18 +111,21 @@ bool ExecucaoEmSegundoPlano::iniciaRelatorio(const Instancia& inst, const QStrin
     const std::uint64_t numero = execucao_;
     trabalhador_ = std::thread([this, fim, copia = inst, cancelamento = cancelamento_, numero] {
         Protegido(*fim, [&] {
-            QTemporaryFile rascunho(QDir::temp().filePath(QStringLiteral("tirvano-relatorio-XXXXXX.txt")));
+            QTemporaryFile rascunho(
+                QDir::temp().filePath(QStringLiteral("tirvano-relatorio-XXXXXX.txt")));
             if (!rascunho.open())
-                throw std::runtime_error(("Não foi possível criar um arquivo temporário: " +
-                                          rascunho.errorString()).toStdString());
+                throw std::runtime_error(
+                    ("Não foi possível criar um arquivo temporário: " + rascunho.errorString())
+                        .toStdString());
             rascunho.close();
             ParametrosExecucao parametros;
             parametros.cancelamento = cancelamento.get();
             // The callback may come from any of the report's threads, one call at a time.
-            auto aviso = [&](const DescricaoMetodo& metodo, const ResultadoMetodo& r,
-                                 int feitos, int total) {
-                ResumoMetodo resumo{&metodo, r.status, r.temPlano, r.objetos,
-                                    r.temPlano ? r.plano.NumPadroes : 0, r.perda, r.tempo};
+            auto aviso = [&](const DescricaoMetodo& metodo, const ResultadoMetodo& r, int feitos,
+                             int total) {
+                ResumoMetodo resumo{
+                    &metodo, r.status, r.temPlano, r.objetos, r.temPlano ? r.plano.NumPadroes : 0,
+                    r.perda, r.tempo};
                 fim->resumos.push_back(resumo);
                 const QString nome = Texto(metodo.rotuloMenu);
                 QMetaObject::invokeMethod(

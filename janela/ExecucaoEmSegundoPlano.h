@@ -81,8 +81,9 @@ private:
 
     std::thread trabalhador_;
     std::shared_ptr<Cancelamento> cancelamento_;
-    bool ativa_ = false;     // GUI thread only
-    std::uint64_t execucao_ = 0;  // GUI thread only  // numbers the runs, so a late end of an abandoned one is dropped
+    // GUI thread only. The runs are numbered so that a late end of an abandoned one is dropped.
+    bool ativa_ = false;
+    std::uint64_t execucao_ = 0;
     QElapsedTimer relogio_;
 };
 

@@ -65,8 +65,8 @@ QLabel* Rotulo(const char* nome, const QString& texto, QWidget* pai, const QFont
 }
 
 // A strip with a caption and its count beside it; returns the count label.
-QLabel* LinhaContagem(QFrame* painel, const char* nomeRotulo, const QString& texto, const char* nomeValor,
-                      const QFont& fonte) {
+QLabel* LinhaContagem(QFrame* painel, const char* nomeRotulo, const QString& texto,
+                      const char* nomeValor, const QFont& fonte) {
     auto* linha = new QHBoxLayout(painel);
     linha->setContentsMargins(8, 10, 8, 10);
     linha->addWidget(Rotulo(nomeRotulo, texto, painel, fonte));
@@ -80,23 +80,28 @@ QLabel* LinhaContagem(QFrame* painel, const char* nomeRotulo, const QString& tex
 // it keeps room for `caracteres` digits and elides nothing the layout can show.
 void NaoAlarga(QLabel* rotulo, int caracteres) {
     rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    rotulo->setMinimumWidth(rotulo->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))));
+    rotulo->setMinimumWidth(
+        rotulo->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))));
 }
 
-QString NomeDoArquivo(const QString& caminho) { return QFileInfo(caminho).fileName(); }
+QString NomeDoArquivo(const QString& caminho) {
+    return QFileInfo(caminho).fileName();
+}
 
 const QString kPerguntaExecucao =
     QStringLiteral("Há uma execução em andamento. Deseja interrompê-la e encerrar o programa?");
 
 }  // namespace
 
-JanelaPrincipal::JanelaPrincipal(Instancia& instancia, QWidget* pai) : QMainWindow(pai), inst_(instancia) {
+JanelaPrincipal::JanelaPrincipal(Instancia& instancia, QWidget* pai)
+    : QMainWindow(pai), inst_(instancia) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(
-        QStringLiteral("Problema de Corte de Estoque (unidimensional) com Múltiplos Objetos em Estoque"));
+    setWindowTitle(QStringLiteral(
+        "Problema de Corte de Estoque (unidimensional) com Múltiplos Objetos em Estoque"));
     execucao_ = new ExecucaoEmSegundoPlano(this);
     connect(execucao_, &ExecucaoEmSegundoPlano::terminou, this, &JanelaPrincipal::terminouExecucao);
-    connect(execucao_, &ExecucaoEmSegundoPlano::progresso, this, &JanelaPrincipal::progressoRelatorio);
+    connect(execucao_, &ExecucaoEmSegundoPlano::progresso, this,
+            &JanelaPrincipal::progressoRelatorio);
 
     auto* divisor = new QSplitter(Qt::Horizontal, this);
     divisor->setObjectName(QStringLiteral("DivisorPrincipal"));
@@ -126,8 +131,8 @@ JanelaPrincipal::~JanelaPrincipal() {
     execucao_->interrompeEAguarda();
 }
 
-void JanelaPrincipal::usa(DialogoDimensoes* dimensoes, DialogoGrade* grade, CaixaConteudo* conteudo, CaixaSobre* sobre,
-                 CaixaInstrucoes* instrucoes) {
+void JanelaPrincipal::usa(DialogoDimensoes* dimensoes, DialogoGrade* grade, CaixaConteudo* conteudo,
+                          CaixaSobre* sobre, CaixaInstrucoes* instrucoes) {
     form2_ = dimensoes;
     form3_ = grade;
     form5_ = conteudo;
@@ -149,7 +154,8 @@ void JanelaPrincipal::criaPainelInstancia(QSplitter* divisor) {
     colunaInstancia->setSpacing(0);
 
     QFrame* Panel3 = Painel("Panel3", Panel1);
-    Label2 = LinhaContagem(Panel3, "Label1", QStringLiteral("Número de objetos"), "Label2", contagem);
+    Label2 =
+        LinhaContagem(Panel3, "Label1", QStringLiteral("Número de objetos"), "Label2", contagem);
     colunaInstancia->addWidget(Panel3);
 
     auto grupoDados = [&](const char* nomePainel, const char* nomeGrupo, const char* nomeGrade) {
@@ -169,7 +175,8 @@ void JanelaPrincipal::criaPainelInstancia(QSplitter* divisor) {
     colunaInstancia->addWidget(Panel15, 2);
 
     QFrame* Panel16 = Painel("Panel16", Panel1);
-    Label14 = LinhaContagem(Panel16, "Label13", QStringLiteral("Número de Itens:"), "Label14", contagem);
+    Label14 =
+        LinhaContagem(Panel16, "Label13", QStringLiteral("Número de Itens:"), "Label14", contagem);
     colunaInstancia->addWidget(Panel16);
 
     auto [Panel14, grade4] = grupoDados("Panel14", "GroupBox3", "StringGrid4");
@@ -250,8 +257,9 @@ void JanelaPrincipal::criaAbaDiagrama() {
 
 void JanelaPrincipal::criaAbaComparacao() {
     comparacao_ = new TabelaComparacao(AbasSolucao);
-    comparacao_->setToolTip(QStringLiteral("Os nove métodos do último relatório, lado a lado. Clique "
-                                           "num título para ordenar."));
+    comparacao_->setToolTip(
+        QStringLiteral("Os nove métodos do último relatório, lado a lado. Clique "
+                       "num título para ordenar."));
     AbasSolucao->addTab(comparacao_, QStringLiteral("Comparação"));
 }
 
@@ -261,14 +269,16 @@ void JanelaPrincipal::criaValoresSolucao(QVBoxLayout* coluna, QWidget* dono) {
     valores->setContentsMargins(8, 8, 8, 8);
     valores->setHorizontalSpacing(8);
     const QFont normal = dono->font();
-    auto linhaValor = [&](int linha, const char* nomeRotulo, const QString& texto, const char* nomeValor) {
+    auto linhaValor = [&](int linha, const char* nomeRotulo, const QString& texto,
+                          const char* nomeValor) {
         valores->addWidget(Rotulo(nomeRotulo, texto, Panel7, normal), linha, 0);
         QLabel* valor = Rotulo(nomeValor, QStringLiteral("0"), Panel7, normal);
         NaoAlarga(valor, 16);
         valores->addWidget(valor, linha, 1);
         return valor;
     };
-    Label6 = linhaValor(0, "Label5", QStringLiteral("Número de objetos a serem cortados: "), "Label6");
+    Label6 =
+        linhaValor(0, "Label5", QStringLiteral("Número de objetos a serem cortados: "), "Label6");
     Label8 = linhaValor(1, "Label7", QStringLiteral("Número de padrões de Corte:"), "Label8");
     Label10 = linhaValor(2, "Label9", QStringLiteral("Perda Total:"), "Label10");
     Label12 = linhaValor(3, "Label11", QStringLiteral("Tempo de Execução:"), "Label12");
@@ -339,22 +349,26 @@ void JanelaPrincipal::criaMenuEntrada() {
     };
 
     Arquivo1 = MenuPrincipal(MainMenu1, "Arquivo1", QStringLiteral("&Entrada de Dados"), true);
-    acoesEntrada_ << acao("EntrarcomDados1", QStringLiteral("Entrar com Dados"), QKeySequence(Qt::CTRL | Qt::Key_E),
+    acoesEntrada_ << acao("EntrarcomDados1", QStringLiteral("Entrar com Dados"),
+                          QKeySequence(Qt::CTRL | Qt::Key_E),
                           &JanelaPrincipal::EntrarcomDados1Click);
-    acoesEntrada_ << acao("GerarDados1", QStringLiteral("Gerar Dados "), QKeySequence(Qt::CTRL | Qt::Key_G),
-                          &JanelaPrincipal::GerarDados1Click);
-    acoesEntrada_ << acao("LerArq", QStringLiteral("Ler de Arquivo"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                          &JanelaPrincipal::LerArqClick);
+    acoesEntrada_ << acao("GerarDados1", QStringLiteral("Gerar Dados "),
+                          QKeySequence(Qt::CTRL | Qt::Key_G), &JanelaPrincipal::GerarDados1Click);
+    acoesEntrada_ << acao("LerArq", QStringLiteral("Ler de Arquivo"),
+                          QKeySequence(Qt::CTRL | Qt::Key_L), &JanelaPrincipal::LerArqClick);
     recentes_ = Arquivo1->addMenu(QStringLiteral("Arquivos Recentes"));
     recentes_->setObjectName(QStringLiteral("ArquivosRecentes"));
     recentes_->setToolTipsVisible(true);
     acoesEntrada_ << recentes_->menuAction();
-    QAction* salvar = acao("SalvarDados", QStringLiteral("Salvar Dados…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                           &JanelaPrincipal::SalvarDadosClick);
-    salvar->setToolTip(QStringLiteral("Grava a instância atual (com as edições) no formato do arquivo de entrada"));
+    QAction* salvar =
+        acao("SalvarDados", QStringLiteral("Salvar Dados…"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &JanelaPrincipal::SalvarDadosClick);
+    salvar->setToolTip(QStringLiteral(
+        "Grava a instância atual (com as edições) no formato do arquivo de entrada"));
     acoesEntrada_ << salvar;
     Arquivo1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    acao("Sair2", QStringLiteral("Sair"), QKeySequence(Qt::CTRL | Qt::Key_S), &JanelaPrincipal::Sair2Click);
+    acao("Sair2", QStringLiteral("Sair"), QKeySequence(Qt::CTRL | Qt::Key_S),
+         &JanelaPrincipal::Sair2Click);
     atualizaRecentes();
 
     // Opening the menu empties the solution panel, before the next choice.
@@ -364,7 +378,8 @@ void JanelaPrincipal::criaMenuEntrada() {
 }
 
 void JanelaPrincipal::criaMenusMetodos() {
-    MtododeResoluo1 = MenuPrincipal(menuBar(), "MtododeResoluo1", QStringLiteral("&Métodos Residuais"), false);
+    MtododeResoluo1 =
+        MenuPrincipal(menuBar(), "MtododeResoluo1", QStringLiteral("&Métodos Residuais"), false);
     FFD = MenuPrincipal(menuBar(), "FFD", QStringLiteral("Métodos de &Construtivos"), false);
     // One item per method, from the method table; the constructive ones have their own menu.
     for (const DescricaoMetodo& metodo : Metodos()) {
@@ -384,22 +399,26 @@ void JanelaPrincipal::criaMenusMetodos() {
 
 void JanelaPrincipal::criaMenuRelatorios() {
     Relatrios1 = MenuPrincipal(menuBar(), "Relatrios1", QStringLiteral("Relatórios"), false);
-    QAction* a = Relatrios1->addAction(QStringLiteral("Cria Relatório com Soluçôes de todos os Métodos"));
+    QAction* a =
+        Relatrios1->addAction(QStringLiteral("Cria Relatório com Soluçôes de todos os Métodos"));
     a->setObjectName(QStringLiteral("ResolvetodaseGerarelatrio1"));
-    a->setToolTip(QStringLiteral("Roda os nove métodos, grava o relatório comparativo e mostra os "
-                                 "resultados lado a lado na aba Comparação"));
+    a->setToolTip(
+        QStringLiteral("Roda os nove métodos, grava o relatório comparativo e mostra os "
+                       "resultados lado a lado na aba Comparação"));
     connect(a, &QAction::triggered, this, &JanelaPrincipal::ResolvetodaseGerarelatrio1Click);
 }
 
 void JanelaPrincipal::criaMenuAjuda() {
     Sobre1 = MenuPrincipal(menuBar(), "Sobre1", QStringLiteral("Ajuda"), true);
-    auto acao = [&](const char* nome, const QString& rotulo, void (JanelaPrincipal::*manipulador)()) {
+    auto acao = [&](const char* nome, const QString& rotulo,
+                    void (JanelaPrincipal::*manipulador)()) {
         QAction* a = Sobre1->addAction(rotulo);
         a->setObjectName(QString::fromLatin1(nome));
         connect(a, &QAction::triggered, this, manipulador);
     };
     acao("Contedo1", QStringLiteral("Conteúdo"), &JanelaPrincipal::Contedo1Click);
-    acao("Sobre2", QStringLiteral("Instruções para Criar Arquivo de Entrada "), &JanelaPrincipal::Sobre2Click);
+    acao("Sobre2", QStringLiteral("Instruções para Criar Arquivo de Entrada "),
+         &JanelaPrincipal::Sobre2Click);
     acao("N2", QStringLiteral("Sobre"), &JanelaPrincipal::N2Click);
 }
 
@@ -410,13 +429,15 @@ void JanelaPrincipal::criaDialogosArquivo() {
         d->setAcceptMode(modo);
         d->setNameFilter(QStringLiteral("Arquivos texto (*.txt)"));
         d->setDefaultSuffix(QStringLiteral("txt"));
-        d->setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        d->setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
         return d;
     };
     // Saving over an existing file asks first (the dialogs' own question).
     OpenDialog1 = dialogo("OpenDialog1", QStringLiteral("Abrir"), QFileDialog::AcceptOpen);
     SaveDialog1 = dialogo("SaveDialog1", QStringLiteral("Salvar como"), QFileDialog::AcceptSave);
-    SaveDialog2 = dialogo("SaveDialog2", QStringLiteral("Salvar relatório como"), QFileDialog::AcceptSave);
+    SaveDialog2 =
+        dialogo("SaveDialog2", QStringLiteral("Salvar relatório como"), QFileDialog::AcceptSave);
 }
 
 void JanelaPrincipal::criaEdicaoGrades() {
@@ -431,11 +452,16 @@ void JanelaPrincipal::criaEdicaoGrades() {
         connect(a, &QAction::triggered, this, manipulador);
         acoesGrades_ << a;
     };
-    acao(StringGrid1, "InserirObjeto", QStringLiteral("Inserir tipo de objeto"), [this] { insereLinha(true); });
-    acao(StringGrid1, "RemoverObjeto", QStringLiteral("Remover tipo de objeto"), [this] { removeLinha(true); });
-    acao(StringGrid4, "InserirItem", QStringLiteral("Inserir tipo de item"), [this] { insereLinha(false); });
-    acao(StringGrid4, "RemoverItem", QStringLiteral("Remover tipo de item"), [this] { removeLinha(false); });
-    for (GradeTexto* g : {StringGrid1, StringGrid4}) g->setContextMenuPolicy(Qt::ActionsContextMenu);
+    acao(StringGrid1, "InserirObjeto", QStringLiteral("Inserir tipo de objeto"),
+         [this] { insereLinha(true); });
+    acao(StringGrid1, "RemoverObjeto", QStringLiteral("Remover tipo de objeto"),
+         [this] { removeLinha(true); });
+    acao(StringGrid4, "InserirItem", QStringLiteral("Inserir tipo de item"),
+         [this] { insereLinha(false); });
+    acao(StringGrid4, "RemoverItem", QStringLiteral("Remover tipo de item"),
+         [this] { removeLinha(false); });
+    for (GradeTexto* g : {StringGrid1, StringGrid4})
+        g->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void JanelaPrincipal::restauraGeometria() {
@@ -474,7 +500,8 @@ void JanelaPrincipal::MostraSolucao(const DescricaoMetodo& metodo, const Resulta
     StringGrid3->defineColunas(m + 2);
     StringGrid3->defineCelula(0, 0, QStringLiteral("ID Objeto"));
     StringGrid3->defineCelula(1, 0, QStringLiteral("Quantidade:"));
-    for (int c = 2; c <= m + 1; ++c) StringGrid3->defineCelula(c, 0, QStringLiteral("Item ") + QString::number(c - 1));
+    for (int c = 2; c <= m + 1; ++c)
+        StringGrid3->defineCelula(c, 0, QStringLiteral("Item ") + QString::number(c - 1));
     for (int j = 1; j <= padroes; ++j) {
         StringGrid3->defineCelula(0, j, QString::number(sol.ObjetoPadrao[j]));
         const double q = sol.QuantPadrao[j];
@@ -482,7 +509,8 @@ void JanelaPrincipal::MostraSolucao(const DescricaoMetodo& metodo, const Resulta
         StringGrid3->defineCelula(1, j, texto);
         const QString exato = TextoExato(q);
         StringGrid3->defineDica(1, j, exato == texto ? QString() : exato);
-        for (int i = 1; i <= m; ++i) StringGrid3->defineCelula(i + 1, j, QString::number(sol.MatrizPadroes(i, j)));
+        for (int i = 1; i <= m; ++i)
+            StringGrid3->defineCelula(i + 1, j, QString::number(sol.MatrizPadroes(i, j)));
     }
     StringGrid3->setUpdatesEnabled(true);
     auto valor = [&](QLabel* rotulo, double v) {
@@ -550,10 +578,14 @@ void JanelaPrincipal::atualizaBarraEstado() {
     } else {
         QString origem = arquivoAtual_.isEmpty() ? origemDados_ : NomeDoArquivo(arquivoAtual_);
         if (alterada_) origem += QStringLiteral(" (alterado)");
-        texto = QStringLiteral("%1 — %2 tipos de objetos, %3 tipos de itens").arg(origem).arg(inst_.Nb).arg(inst_.m);
+        texto = QStringLiteral("%1 — %2 tipos de objetos, %3 tipos de itens")
+                    .arg(origem)
+                    .arg(inst_.Nb)
+                    .arg(inst_.m);
     }
     rotuloDados_->setText(texto);
-    rotuloDados_->setToolTip(arquivoAtual_.isEmpty() ? QString() : QDir::toNativeSeparators(arquivoAtual_));
+    rotuloDados_->setToolTip(arquivoAtual_.isEmpty() ? QString()
+                                                     : QDir::toNativeSeparators(arquivoAtual_));
 }
 
 void JanelaPrincipal::atualizaRecentes() {
@@ -571,7 +603,8 @@ void JanelaPrincipal::atualizaRecentes() {
             if (!QFileInfo::exists(caminho)) {
                 preferencias_.removeRecente(caminho);
                 atualizaRecentes();
-                MostraInformacao(this, QStringLiteral("O arquivo %1 não existe mais.").arg(caminho));
+                MostraInformacao(this,
+                                 QStringLiteral("O arquivo %1 não existe mais.").arg(caminho));
                 return;
             }
             abreArquivo(caminho);
@@ -588,7 +621,8 @@ void JanelaPrincipal::celulaEditada(GradeTexto* grade, int linhaTabela, int colu
     const int linha = linhaTabela + 1;
     if (linha > (objetos ? inst_.Nb : inst_.m) || colunaTabela < 0 || colunaTabela > 1) return;
     const CampoInstancia campo =
-        objetos ? (colunaTabela == 0 ? CampoInstancia::ComprimentoObjeto : CampoInstancia::EstoqueObjeto)
+        objetos ? (colunaTabela == 0 ? CampoInstancia::ComprimentoObjeto
+                                     : CampoInstancia::EstoqueObjeto)
                 : (colunaTabela == 0 ? CampoInstancia::TamanhoItem : CampoInstancia::DemandaItem);
     QTableWidgetItem* item = grade->item(linhaTabela, colunaTabela);
     if (!item) return;
@@ -615,7 +649,8 @@ void JanelaPrincipal::insereLinha(bool objetos) {
     const int total = objetos ? inst_.Nb : inst_.m;
     const int atual = grade->currentRow() >= 0 ? std::min(grade->currentRow() + 1, total) : total;
     const int comprimento = objetos ? inst_.ComprimentoObjeto[atual] : inst_.TamanhoItem[atual];
-    const auto recusa = objetos ? InsereObjeto(inst_, atual, comprimento) : InsereItem(inst_, atual, comprimento);
+    const auto recusa =
+        objetos ? InsereObjeto(inst_, atual, comprimento) : InsereItem(inst_, atual, comprimento);
     if (recusa) {
         statusBar()->showMessage(*recusa, 10000);
         return;
@@ -624,9 +659,10 @@ void JanelaPrincipal::insereLinha(bool objetos) {
     alterada_ = true;
     dadosMudaram();
     grade->setCurrentCell(atual, 0);
-    statusBar()->showMessage(objetos ? QStringLiteral("Tipo de objeto %1 inserido, com estoque 0.").arg(atual + 1)
-                                     : QStringLiteral("Tipo de item %1 inserido, com demanda 0.").arg(atual + 1),
-                             10000);
+    statusBar()->showMessage(
+        objetos ? QStringLiteral("Tipo de objeto %1 inserido, com estoque 0.").arg(atual + 1)
+                : QStringLiteral("Tipo de item %1 inserido, com demanda 0.").arg(atual + 1),
+        10000);
 }
 
 void JanelaPrincipal::removeLinha(bool objetos) {
@@ -687,7 +723,9 @@ void JanelaPrincipal::GerarDados1Click() {
         alterada_ = false;
         dadosMudaram();
         habilitaMetodos();
-        if (Confirma(this, QStringLiteral("Deseja salvar os dados gerados em arquivo?")) != Resposta::Sim) return;
+        if (Confirma(this, QStringLiteral("Deseja salvar os dados gerados em arquivo?")) !=
+            Resposta::Sim)
+            return;
         salvaDados();
     });
 }
@@ -737,12 +775,14 @@ bool JanelaPrincipal::salvaDados() {
     preferencias_.definePastaDados(QFileInfo(arquivoAtual_).absolutePath());
     atualizaRecentes();
     atualizaBarraEstado();
-    statusBar()->showMessage(QStringLiteral("Dados gravados em %1.").arg(QDir::toNativeSeparators(arquivoAtual_)),
-                             10000);
+    statusBar()->showMessage(
+        QStringLiteral("Dados gravados em %1.").arg(QDir::toNativeSeparators(arquivoAtual_)),
+        10000);
     return true;
 }
 
-QString JanelaPrincipal::escolheArquivo(QFileDialog* dialogo, const QString& pasta, const QString& proposto) {
+QString JanelaPrincipal::escolheArquivo(QFileDialog* dialogo, const QString& pasta,
+                                        const QString& proposto) {
     if (!pasta.isEmpty() && QFileInfo(pasta).isDir()) dialogo->setDirectory(pasta);
     // Only what the caller proposes is offered; a name left from an earlier use is not.
     dialogo->selectFile(proposto.isEmpty() ? QString() : NomeDoArquivo(proposto));
@@ -752,7 +792,9 @@ QString JanelaPrincipal::escolheArquivo(QFileDialog* dialogo, const QString& pas
 
 // ---- Runs -----------------------------------------------------------------------------------
 
-bool JanelaPrincipal::emExecucao() const { return execucao_->ativa(); }
+bool JanelaPrincipal::emExecucao() const {
+    return execucao_->ativa();
+}
 
 void JanelaPrincipal::executaMetodo(const DescricaoMetodo& metodo) {
     if (emExecucao()) return;
@@ -774,7 +816,7 @@ void JanelaPrincipal::ResolvetodaseGerarelatrio1Click() {
     }
     // Its own dialog, in the reports' folder: the open instance file is never proposed.
     const QString pasta = preferencias_.pastaRelatorio().isEmpty() ? preferencias_.pastaDados()
-                                                                  : preferencias_.pastaRelatorio();
+                                                                   : preferencias_.pastaRelatorio();
     const QString caminho = escolheArquivo(SaveDialog2, pasta, QString());
     if (caminho.isEmpty()) return;
     preferencias_.definePastaRelatorio(QFileInfo(caminho).absolutePath());
@@ -807,11 +849,13 @@ void JanelaPrincipal::habilitaEntrada(bool habilitada) {
 
 void JanelaPrincipal::atualizaRelogio() {
     const qint64 segundos = execucao_->decorridoMs() / 1000;
-    const QString tempo = segundos < 60 ? QStringLiteral("%1 s").arg(segundos)
-                                        : QStringLiteral("%1 min %2 s").arg(segundos / 60).arg(segundos % 60);
-    rotuloExecucao_->setText(botaoCancelar_->isEnabled()
-                                 ? QStringLiteral("Executando: %1 — %2").arg(descricaoExecucao_, tempo)
-                                 : QStringLiteral("Interrompendo: %1 — %2").arg(descricaoExecucao_, tempo));
+    const QString tempo = segundos < 60
+                              ? QStringLiteral("%1 s").arg(segundos)
+                              : QStringLiteral("%1 min %2 s").arg(segundos / 60).arg(segundos % 60);
+    rotuloExecucao_->setText(
+        botaoCancelar_->isEnabled()
+            ? QStringLiteral("Executando: %1 — %2").arg(descricaoExecucao_, tempo)
+            : QStringLiteral("Interrompendo: %1 — %2").arg(descricaoExecucao_, tempo));
 }
 
 void JanelaPrincipal::progressoRelatorio(int feitos, int total, const QString& metodo) {
@@ -844,15 +888,21 @@ void JanelaPrincipal::terminouExecucao(const FimExecucao& fim) {
     emit execucaoTerminada();
 }
 
-void JanelaPrincipal::mostraResultado(const DescricaoMetodo& metodo, const ResultadoMetodo& r, bool cancelado) {
+void JanelaPrincipal::mostraResultado(const DescricaoMetodo& metodo, const ResultadoMetodo& r,
+                                      bool cancelado) {
     const bool interrompido =
         cancelado || r.status == StatusMetodo::Cancelado || r.status == StatusMetodo::Limite;
-    const QString aviso = r.status == StatusMetodo::Limite ? QStringLiteral("Limite de tempo atingido")
-                                                           : QStringLiteral("Interrompido");
+    const QString aviso = r.status == StatusMetodo::Limite
+                              ? QStringLiteral("Limite de tempo atingido")
+                              : QStringLiteral("Interrompido");
     if (r.temPlano) {
         MostraSolucao(metodo, r);
-        GroupBox2->setTitle(Texto(metodo.tituloPainel) + (interrompido ? QStringLiteral(" ") + aviso : QString()));
-        if (interrompido) statusBar()->showMessage(aviso + QStringLiteral(": o melhor plano encontrado é mostrado."), 10000);
+        if (AbasSolucao->currentWidget() == comparacao_) AbasSolucao->setCurrentIndex(0);
+        GroupBox2->setTitle(Texto(metodo.tituloPainel) +
+                            (interrompido ? QStringLiteral(" ") + aviso : QString()));
+        if (interrompido)
+            statusBar()->showMessage(
+                aviso + QStringLiteral(": o melhor plano encontrado é mostrado."), 10000);
         return;
     }
     if (interrompido) {
@@ -867,12 +917,14 @@ void JanelaPrincipal::mostraResultado(const DescricaoMetodo& metodo, const Resul
 
 void JanelaPrincipal::mostraRelatorio(const FimExecucao& fim) {
     if (fim.cancelado) {
-        statusBar()->showMessage(QStringLiteral("Interrompido: o relatório não foi gravado."), 10000);
+        statusBar()->showMessage(QStringLiteral("Interrompido: o relatório não foi gravado."),
+                                 10000);
         return;
     }
     comparacao_->mostra(fim.resumos);
     AbasSolucao->setCurrentWidget(comparacao_);
-    MostraMensagem(this, QString::fromStdString(MensagemRelatorioCriado(fim.caminho.toStdString())));
+    MostraMensagem(this,
+                   QString::fromStdString(MensagemRelatorioCriado(fim.caminho.toStdString())));
 }
 
 // ---- Closing, drops ---------------------------------------------------------------------------
@@ -903,7 +955,8 @@ void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
 
 void JanelaPrincipal::dragEnterEvent(QDragEnterEvent* evento) {
     const QList<QUrl> urls = evento->mimeData()->urls();
-    if (!emExecucao() && urls.size() == 1 && urls.first().isLocalFile()) evento->acceptProposedAction();
+    if (!emExecucao() && urls.size() == 1 && urls.first().isLocalFile())
+        evento->acceptProposedAction();
 }
 
 void JanelaPrincipal::dropEvent(QDropEvent* evento) {
@@ -915,11 +968,21 @@ void JanelaPrincipal::dropEvent(QDropEvent* evento) {
     QTimer::singleShot(0, this, [this, caminho] { abreArquivo(caminho); });
 }
 
-void JanelaPrincipal::Sair2Click() { encerraComConfirmacao(); }
-void JanelaPrincipal::Button3Click() { encerraComConfirmacao(); }
+void JanelaPrincipal::Sair2Click() {
+    encerraComConfirmacao();
+}
+void JanelaPrincipal::Button3Click() {
+    encerraComConfirmacao();
+}
 
-void JanelaPrincipal::Contedo1Click() { form5_->exec(); }
-void JanelaPrincipal::Sobre2Click() { form7_->exec(); }
-void JanelaPrincipal::N2Click() { form6_->exec(); }
+void JanelaPrincipal::Contedo1Click() {
+    form5_->exec();
+}
+void JanelaPrincipal::Sobre2Click() {
+    form7_->exec();
+}
+void JanelaPrincipal::N2Click() {
+    form6_->exec();
+}
 
 }  // namespace tirvano

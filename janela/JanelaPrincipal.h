@@ -45,8 +45,8 @@ public:
     ~JanelaPrincipal() override;
 
     // The secondary windows; set once, right after all forms exist.
-    void usa(DialogoDimensoes* dimensoes, DialogoGrade* grade, CaixaConteudo* conteudo, CaixaSobre* sobre,
-             CaixaInstrucoes* instrucoes);
+    void usa(DialogoDimensoes* dimensoes, DialogoGrade* grade, CaixaConteudo* conteudo,
+             CaixaSobre* sobre, CaixaInstrucoes* instrucoes);
 
     // The solution panel: emptied, or filled with a method's result.
     void LimpaSolucao();

@@ -13,11 +13,15 @@ const QString kPastaDados = QStringLiteral("pastaDados");
 const QString kPastaRelatorio = QStringLiteral("pastaRelatorio");
 const QString kGeometria = QStringLiteral("janela/geometria");
 
-QString Absoluto(const QString& caminho) { return QFileInfo(caminho).absoluteFilePath(); }
+QString Absoluto(const QString& caminho) {
+    return QFileInfo(caminho).absoluteFilePath();
+}
 
 }  // namespace
 
-bool Preferencias::persistentes() { return !QCoreApplication::organizationName().isEmpty(); }
+bool Preferencias::persistentes() {
+    return !QCoreApplication::organizationName().isEmpty();
+}
 
 Preferencias::Preferencias() {
     if (!persistentes()) return;

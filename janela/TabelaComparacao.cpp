@@ -50,7 +50,9 @@ TabelaComparacao::TabelaComparacao(QWidget* pai) : QTableWidget(0, NumColunas, p
     setSortingEnabled(true);
 }
 
-void TabelaComparacao::limpa() { setRowCount(0); }
+void TabelaComparacao::limpa() {
+    setRowCount(0);
+}
 
 void TabelaComparacao::mostra(const std::vector<ResumoMetodo>& resumos) {
     setSortingEnabled(false);
@@ -71,12 +73,13 @@ void TabelaComparacao::mostra(const std::vector<ResumoMetodo>& resumos) {
             c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             return c;
         };
-        QTableWidgetItem* objetos =
-            r.temPlano ? numero(r.objetos, TextoValorPlano(r.objetos, relaxacao)) : numero(semValor, QStringLiteral("—"));
+        QTableWidgetItem* objetos = r.temPlano
+                                        ? numero(r.objetos, TextoValorPlano(r.objetos, relaxacao))
+                                        : numero(semValor, QStringLiteral("—"));
         QTableWidgetItem* padroes = r.temPlano ? numero(r.padroes, QString::number(r.padroes))
                                                : numero(semValor, QStringLiteral("—"));
-        QTableWidgetItem* perda =
-            r.temPlano ? numero(r.perda, TextoValorPlano(r.perda, relaxacao)) : numero(semValor, QStringLiteral("—"));
+        QTableWidgetItem* perda = r.temPlano ? numero(r.perda, TextoValorPlano(r.perda, relaxacao))
+                                             : numero(semValor, QStringLiteral("—"));
         if (r.temPlano && relaxacao) {
             objetos->setToolTip(TextoExato(r.objetos));
             perda->setToolTip(QStringLiteral("Limitante inferior da perda de qualquer plano: ") +
@@ -87,7 +90,8 @@ void TabelaComparacao::mostra(const std::vector<ResumoMetodo>& resumos) {
         if (r.status == StatusMetodo::Cancelado) factivel = QStringLiteral("Interrompido");
         auto* colunaFactivel = new Celula(factivel, r.temPlano ? 0 : 1);
 
-        const QList<QTableWidgetItem*> celulas = {metodo, objetos, padroes, perda, tempo, colunaFactivel};
+        const QList<QTableWidgetItem*> celulas = {metodo, objetos, padroes,
+                                                  perda,  tempo,   colunaFactivel};
         const bool melhor = r.temPlano && !relaxacao && r.perda == menor;
         for (int c = 0; c < NumColunas; ++c) {
             QTableWidgetItem* celula = celulas[c];
@@ -101,7 +105,9 @@ void TabelaComparacao::mostra(const std::vector<ResumoMetodo>& resumos) {
             }
             setItem(linha, c, celula);
         }
-        if (melhor) metodo->setToolTip(Texto(r.metodo->dica) + QStringLiteral("\nMenor perda entre os planos inteiros."));
+        if (melhor)
+            metodo->setToolTip(Texto(r.metodo->dica) +
+                               QStringLiteral("\nMenor perda entre os planos inteiros."));
     }
     // The report's order until the user sorts by a column.
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);

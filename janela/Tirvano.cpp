@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     const QStringList argumentos = QApplication::arguments();
     if (argumentos.size() > 1) {
         const QString arquivo = argumentos.at(1);
-        QTimer::singleShot(0, programa.principal, [&programa, arquivo] { programa.principal->abreArquivo(arquivo); });
+        QTimer::singleShot(0, programa.principal,
+                           [&programa, arquivo] { programa.principal->abreArquivo(arquivo); });
     }
     return aplicacao.exec();
 }
