@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -663,6 +664,40 @@ private slots:
         acao("ResolvetodaseGerarelatrio1")->trigger();
         QCOMPARE(titulo, QStringLiteral("Salvar relatório como"));
         QCOMPARE(nomeProposto, QString());
+    }
+
+    // Long numbers in the panel never widen the window.
+    void numerosLongosNaoAlargam() {
+        carrega(kEntrada);
+        const DescricaoMetodo& relaxado = *MetodoPorIdentificador("relaxado");
+        ResultadoMetodo r = ExecutaMetodo(relaxado, programa->instancia);
+        r.objetos = 123456789012.34567;
+        r.perda = -1.2345678901234567e20;
+        r.tempo = 123456.789;
+        r.plano.QuantPadrao[1] = 4.78571428571429e9;
+        janela()->resize(janela()->minimumSizeHint().width(), janela()->height());
+        QCoreApplication::processEvents();
+        const int largura = janela()->width();
+        janela()->MostraSolucao(relaxado, r);
+        QTest::qWait(50);  // the layouts settle
+        QCOMPARE(janela()->width(), largura);
+        QVERIFY(janela()->minimumSizeHint().width() <= largura);
+        QCOMPARE(grade("StringGrid3")->celula(1, 1), QStringLiteral("4785714285.7143"));
+        QCOMPARE(rotulo("Label12"), QStringLiteral("123456.789"));
+    }
+
+    // A file dropped on the window is read as "Ler de Arquivo" reads it.
+    void arquivoSoltoNaJanela() {
+        QMimeData dados;
+        dados.setUrls({QUrl::fromLocalFile(kEntrada)});
+        QDragEnterEvent entrada(QPoint(50, 50), Qt::CopyAction, &dados, Qt::LeftButton, {});
+        QApplication::sendEvent(janela(), &entrada);
+        QVERIFY(entrada.isAccepted());
+        QDropEvent soltura(QPointF(50, 50), Qt::CopyAction, &dados, Qt::LeftButton, {});
+        QApplication::sendEvent(janela(), &soltura);
+        QTRY_COMPARE(rotulo("Label2"), QStringLiteral("2"));
+        QCOMPARE(programa->instancia.DemandaItem[3], 20);
+        QVERIFY(rotuloDados().startsWith(QStringLiteral("Entrada.txt — 2 tipos de objetos")));
     }
 
     // The recent files, the last folder and the size outlive the window; settings go to a
