@@ -95,7 +95,8 @@ bool ExecucaoEmSegundoPlano::iniciaMetodo(const DescricaoMetodo& metodo, const I
                 parametros.cancelamento = cancelamento.get();
                 fim->resultado = ExecutaMetodo(metodo, copia, parametros);
             });
-            fim->cancelado = cancelamento->cancelado();
+            // What the run says, not the token: a Cancel after the end changes nothing.
+            fim->cancelado = fim->resultado.status == StatusMetodo::Cancelado;
             entrega(fim, numero);
         });
     return true;
@@ -136,10 +137,11 @@ bool ExecucaoEmSegundoPlano::iniciaRelatorio(const Instancia& inst, const QStrin
                     Qt::QueuedConnection);
             };
             CriaRelatorio(copia, rascunho.fileName().toStdString(), parametros, aviso);
-            if (cancelamento->cancelado()) return;
+            // Read once: a Cancel that comes after this point no longer stops the file.
+            fim->cancelado = cancelamento->cancelado();
+            if (fim->cancelado) return;
             SubstituiArquivo(rascunho.fileName(), fim->caminho);
         });
-        fim->cancelado = cancelamento->cancelado();
         // The report's order, whatever order the methods finished in.
         std::stable_sort(fim->resumos.begin(), fim->resumos.end(),
                          [](const ResumoMetodo& a, const ResumoMetodo& b) {

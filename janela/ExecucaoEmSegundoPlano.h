@@ -35,7 +35,7 @@ struct FimExecucao {
     enum class Tipo { Metodo, Relatorio };
     Tipo tipo = Tipo::Metodo;
     std::uint64_t geracao = 0;  // the instance generation the run was started on
-    bool cancelado = false;     // stopped by cancela()
+    bool cancelado = false;     // stopped by cancela() (a report: nothing was written)
     QString erro;               // not empty: the run failed with this message
 
     // A method run.

@@ -307,7 +307,7 @@ void JanelaPrincipal::criaBarraEstado() {
     rotuloExecucao_->setObjectName(QStringLiteral("RotuloExecucao"));
     barraProgresso_ = new QProgressBar(faixaExecucao_);
     barraProgresso_->setObjectName(QStringLiteral("BarraProgresso"));
-    barraProgresso_->setFormat(QStringLiteral("método %v de %m"));
+    barraProgresso_->setFormat(QStringLiteral("%v de %m métodos"));
     barraProgresso_->setMinimumWidth(160);
     botaoCancelar_ = new QPushButton(QStringLiteral("Cancelar"), faixaExecucao_);
     botaoCancelar_->setObjectName(QStringLiteral("BotaoCancelar"));

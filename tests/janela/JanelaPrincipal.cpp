@@ -522,6 +522,23 @@ private slots:
         confereSolucaoVazia();
     }
 
+    // A method cancelled right away: "Interrompido" in the panel's caption, no plan.
+    void metodoCancelado() {
+        carregaInstanciaGrande();
+        const DescricaoMetodo& nova3 = *MetodoPorIdentificador("nova3");
+        acaoMetodo(nova3)->trigger();
+        QVERIFY(janela()->emExecucao());
+        QVERIFY(!janela()->findChild<QProgressBar*>(QStringLiteral("BarraProgresso"))->isVisible());
+        janela()->findChild<QPushButton*>(QStringLiteral("BotaoCancelar"))->click();
+        esperaFim();
+        QCOMPARE(peca<QGroupBox>("GroupBox2")->title(),
+                 QString::fromUtf8(nova3.tituloPainel.data(), nova3.tituloPainel.size()) +
+                     QStringLiteral(" Interrompido"));
+        QCOMPARE(grade("StringGrid3")->linhas(), 2);
+        QVERIFY(janela()->findChild<DiagramaCorte*>()->barras().empty());
+        QVERIFY(entradaHabilitada());
+    }
+
     // A result computed for data that changed meanwhile is never shown.
     void dadosMudamDuranteExecucao() {
         carrega(kEntrada);
