@@ -103,29 +103,37 @@ void DialogoDimensoes::Button1Click() {
         const int m = ConverteInteiro(Edit2->text());
         if (auto mensagem = VerificaDimensoes(Nb, m)) {
             MostraInformacao(this, QString::fromStdString(*mensagem));
-        } else {
+            reject();
+        } else if (modo == ModoEntradaManual) {
             inst_.Nb = Nb;
             inst_.m = m;
             form3_->defineContagens(Nb, m);
-            if (modo == ModoEntradaManual) {
-                form3_->preparaEntrada(inst_);
-                form3_->exec();
-            } else {
-                ExecutaGerador();
-            }
+            form3_->preparaEntrada(inst_);
+            form3_->exec();
+            accept();
+        } else if (ExecutaGerador(Nb, m)) {
+            accept();
+        } else {
+            reject();
         }
-        accept();
     });
 }
 
 void DialogoDimensoes::Button2Click() { reject(); }
 
-void DialogoDimensoes::ExecutaGerador() {
-    form4_->exec();  // however it was closed, the last confirmed class counts
-    const int classe = ConverteInteiro(form4_->textoLabel1());
-    if (classe < 0 || classe > 5) return;
-    const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(classe)];
-    GerarExemplo(inst_, c.a, c.f1, c.f2, SementeDoRelogio());
+bool DialogoDimensoes::ExecutaGerador(int Nb, int m) {
+    if (form4_->exec() != QDialog::Accepted) return false;
+    const std::optional<int> classe = form4_->classeConfirmada();
+    if (!classe || *classe < 0 || *classe >= static_cast<int>(ClassesGerador().size())) return false;
+    // Generated on a copy: the counts and values change together, or not at all.
+    Instancia nova = inst_;
+    nova.Nb = Nb;
+    nova.m = m;
+    const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(*classe)];
+    GerarExemplo(nova, c.a, c.f1, c.f2, SementeDoRelogio());
+    inst_ = std::move(nova);
+    form3_->defineContagens(Nb, m);
+    return true;
 }
 
 }  // namespace tirvano

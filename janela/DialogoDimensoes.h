@@ -2,6 +2,8 @@
 // DialogoDimensoes, the dimensions dialog: the number of object types and of item types. It serves
 // the manual entry (then opens the grid dialog DialogoGrade) and the random generator (then
 // opens the generator dialog DialogoGerador), as the entry mode set by the main window says.
+// In generator mode the dialog is accepted only when a new instance was generated; otherwise
+// the instance is left as it was.
 
 #include <QDialog>
 
@@ -32,8 +34,10 @@ public:
     void defineModoEntrada(int modo) { modoEntrada_ = modo; }
     int modoEntrada() const { return modoEntrada_; }
 
-    // The generator path: DialogoGerador, then a random instance of the class it confirmed.
-    void ExecutaGerador();
+    // The generator path: DialogoGerador, then a random instance of the class it confirmed
+    // with these counts. False, the instance untouched, when the generator was cancelled.
+    // Raises ErroEntrada, the instance untouched, when the generation is impossible.
+    bool ExecutaGerador(int Nb, int m);
 
 private slots:
     void Edit1Change();

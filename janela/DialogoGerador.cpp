@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,11 +25,6 @@ DialogoGerador::DialogoGerador(QWidget* pai) : QDialog(pai) {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::StyledPanel);
     Panel2->setGeometry(0, 0, 307, 416 - 81);
-
-    // Carries the last confirmed choice; it lies under the radio group and is never seen.
-    Label1 = new QLabel(Panel2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(40, 40, 60, 16);
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Escolha um Tipo de Gerador:"), Panel2);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -57,20 +51,21 @@ DialogoGerador::DialogoGerador(QWidget* pai) : QDialog(pai) {
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(178, 24, 97, 33);
     Button2->setDefault(true);
+    Button2->setEnabled(false);  // OK needs a class
     Button1 = new QPushButton(QStringLiteral("&Cancelar"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(34, 24, 97, 33);
 
     connect(Button2, &QPushButton::clicked, this, &DialogoGerador::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &DialogoGerador::Button1Click);
+    connect(itens_, &QButtonGroup::idToggled, this, [this] { Button2->setEnabled(itemIndex() >= 0); });
 }
 
 int DialogoGerador::itemIndex() const { return itens_->checkedId(); }
 
-QString DialogoGerador::textoLabel1() const { return Label1->text(); }
-
 void DialogoGerador::Button2Click() {
-    Label1->setText(QString::number(itemIndex()));
+    if (itemIndex() < 0) return;
+    classe_ = itemIndex();
     accept();
 }
 

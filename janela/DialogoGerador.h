@@ -2,11 +2,11 @@
 // DialogoGerador, the generator dialog: one of the six random instance classes.
 
 #include <QDialog>
+#include <optional>
 
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 
 namespace tirvano {
@@ -18,8 +18,8 @@ public:
 
     // Index of the selected class, -1 when none is selected.
     int itemIndex() const;
-    // The last class confirmed with OK, as decimal text; empty until the first OK.
-    QString textoLabel1() const;
+    // The class confirmed with the last OK; nothing until the first OK.
+    std::optional<int> classeConfirmada() const { return classe_; }
 
 private slots:
     void Button2Click();
@@ -29,7 +29,7 @@ private:
     QFrame* Panel2;
     QGroupBox* RadioGroup1;
     QButtonGroup* itens_;
-    QLabel* Label1;
+    std::optional<int> classe_;
     QFrame* Panel1;
     QPushButton* Button2;
     QPushButton* Button1;

@@ -86,6 +86,10 @@ void GradeTexto::defineCelula(int coluna, int linha, const QString& texto) {
     }
 }
 
+void GradeTexto::defineDica(int coluna, int linha, const QString& dica) {
+    if (QTableWidgetItem* item = this->item(linha - 1, coluna - deslocamento())) item->setToolTip(dica);
+}
+
 void GradeTexto::defineLargura(int coluna, int largura) {
     const int c = coluna - deslocamento();
     if (c < 0)

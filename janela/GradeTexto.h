@@ -23,6 +23,8 @@ public:
     QString celula(int coluna, int linha) const;
     void defineCelula(int coluna, int linha, const QString& texto);
     void defineLargura(int coluna, int largura);
+    // Tooltip of a non-fixed cell that exists; empty removes it.
+    void defineDica(int coluna, int linha, const QString& dica);
 
     // Non-fixed cells editable by the user; `sempre` opens the editor on the current cell.
     void permiteEdicao(bool editavel, bool sempre = false);

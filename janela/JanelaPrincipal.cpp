@@ -1,32 +1,47 @@
 #include "janela/JanelaPrincipal.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
-#include "janela/ajuda/Conteudo.h"
-#include "janela/ajuda/Sobre.h"
-#include "janela/ajuda/InstrucoesArquivo.h"
-#include "janela/DiagramaCorte.h"
-#include "io/Formato.h"
-#include "janela/GradeTexto.h"
-#include "janela/Mensagens.h"
+#include "estudo/Gerador.h"
 #include "estudo/RelatorioComparativo.h"
-#include "metodos/Executor.h"
+#include "io/ArquivoInstancia.h"
+#include "janela/DiagramaCorte.h"
 #include "janela/DialogoDimensoes.h"
 #include "janela/DialogoGrade.h"
-#include "io/ArquivoInstancia.h"
+#include "janela/EdicaoInstancia.h"
+#include "janela/ExecucaoEmSegundoPlano.h"
+#include "janela/GradeTexto.h"
+#include "janela/Mensagens.h"
+#include "janela/NumerosTela.h"
+#include "janela/TabelaComparacao.h"
+#include "janela/ajuda/Conteudo.h"
+#include "janela/ajuda/InstrucoesArquivo.h"
+#include "janela/ajuda/Sobre.h"
 
 namespace tirvano {
 
@@ -35,16 +50,6 @@ namespace {
 QString Texto(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
-
-// The user's regional decimal separator, for numbers on screen.
-char SeparadorDecimal() {
-    const QString ponto = QLocale().decimalPoint();
-    if (ponto.size() == 1 && ponto.at(0).unicode() > 32 && ponto.at(0).unicode() < 128)
-        return static_cast<char>(ponto.at(0).unicode());
-    return '.';
-}
-
-QString Real(double valor) { return QString::fromStdString(FormatoGeral(valor, SeparadorDecimal())); }
 
 QFrame* Painel(const char* nome, QWidget* pai) {
     auto* p = new QFrame(pai);
@@ -59,12 +64,11 @@ QLabel* Rotulo(const char* nome, const QString& texto, QWidget* pai, const QFont
     return l;
 }
 
-// A strip of the given height with a caption and its count beside it; returns the count label.
-QLabel* LinhaContagem(QFrame* painel, int altura, const char* nomeRotulo, const QString& texto,
+// A strip with a caption and its count beside it; returns the count label.
+QLabel* LinhaContagem(QFrame* painel, const char* nomeRotulo, const QString& texto,
                       const char* nomeValor, const QFont& fonte) {
-    painel->setFixedHeight(altura);
     auto* linha = new QHBoxLayout(painel);
-    linha->setContentsMargins(8, 0, 8, 0);
+    linha->setContentsMargins(8, 10, 8, 10);
     linha->addWidget(Rotulo(nomeRotulo, texto, painel, fonte));
     QLabel* valor = Rotulo(nomeValor, QStringLiteral("0"), painel, fonte);
     linha->addWidget(valor);
@@ -72,20 +76,63 @@ QLabel* LinhaContagem(QFrame* painel, int altura, const char* nomeRotulo, const 
     return valor;
 }
 
-}  // namespace
-
-JanelaPrincipal::JanelaPrincipal(Instancia& instancia, QWidget* pai) : QMainWindow(pai), inst_(instancia) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(
-        QStringLiteral("Problema de Corte de Estoque (unidimensional) com Múltiplos Objetos em Estoque"));
-    criaPaineis();
-    criaMenus();
-    criaDialogosArquivo();
-    resize(810, 612);
+// A label whose text may grow (long numbers, long paths) without ever widening the window:
+// it keeps room for `caracteres` digits and elides nothing the layout can show.
+void NaoAlarga(QLabel* rotulo, int caracteres) {
+    rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rotulo->setMinimumWidth(
+        rotulo->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))));
 }
 
-void JanelaPrincipal::usa(DialogoDimensoes* dimensoes, DialogoGrade* grade, CaixaConteudo* conteudo, CaixaSobre* sobre,
-                 CaixaInstrucoes* instrucoes) {
+QString NomeDoArquivo(const QString& caminho) {
+    return QFileInfo(caminho).fileName();
+}
+
+const QString kPerguntaExecucao =
+    QStringLiteral("Há uma execução em andamento. Deseja interrompê-la e encerrar o programa?");
+
+}  // namespace
+
+JanelaPrincipal::JanelaPrincipal(Instancia& instancia, QWidget* pai)
+    : QMainWindow(pai), inst_(instancia) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(
+        "Problema de Corte de Estoque (unidimensional) com Múltiplos Objetos em Estoque"));
+    execucao_ = new ExecucaoEmSegundoPlano(this);
+    connect(execucao_, &ExecucaoEmSegundoPlano::terminou, this, &JanelaPrincipal::terminouExecucao);
+    connect(execucao_, &ExecucaoEmSegundoPlano::progresso, this,
+            &JanelaPrincipal::progressoRelatorio);
+
+    auto* divisor = new QSplitter(Qt::Horizontal, this);
+    divisor->setObjectName(QStringLiteral("DivisorPrincipal"));
+    divisor->setChildrenCollapsible(false);
+    setCentralWidget(divisor);
+    criaPainelInstancia(divisor);
+    criaPainelSolucao(divisor);
+    divisor->setStretchFactor(0, 0);
+    divisor->setStretchFactor(1, 1);
+
+    criaBarraEstado();
+    criaMenuEntrada();
+    criaMenusMetodos();
+    criaMenuRelatorios();
+    criaMenuAjuda();
+    criaDialogosArquivo();
+    criaEdicaoGrades();
+    setAcceptDrops(true);
+
+    LimpaSolucao();
+    atualizaBarraEstado();
+    restauraGeometria();
+}
+
+JanelaPrincipal::~JanelaPrincipal() {
+    // The worker holds its own copy of the instance, but must not outlive the window.
+    execucao_->interrompeEAguarda();
+}
+
+void JanelaPrincipal::usa(DialogoDimensoes* dimensoes, DialogoGrade* grade, CaixaConteudo* conteudo,
+                          CaixaSobre* sobre, CaixaInstrucoes* instrucoes) {
     form2_ = dimensoes;
     form3_ = grade;
     form5_ = conteudo;
@@ -95,60 +142,46 @@ void JanelaPrincipal::usa(DialogoDimensoes* dimensoes, DialogoGrade* grade, Caix
 
 // ---- Construction ---------------------------------------------------------------------------
 
-void JanelaPrincipal::criaPaineis() {
+void JanelaPrincipal::criaPainelInstancia(QSplitter* divisor) {
     QFont contagem = font();
     contagem.setPointSize(10);
     contagem.setBold(true);
 
-    auto* centro = new QWidget(this);
-    auto* linhaPrincipal = new QHBoxLayout(centro);
-    linhaPrincipal->setContentsMargins(0, 0, 0, 0);
-    linhaPrincipal->setSpacing(0);
-    setCentralWidget(centro);
-
-    // Left: the instance.
-    QFrame* Panel1 = Painel("Panel1", centro);
-    Panel1->setFixedWidth(321);
+    QFrame* Panel1 = Painel("Panel1", divisor);
+    Panel1->setMinimumWidth(250);
     auto* colunaInstancia = new QVBoxLayout(Panel1);
     colunaInstancia->setContentsMargins(6, 0, 6, 6);
     colunaInstancia->setSpacing(0);
 
     QFrame* Panel3 = Painel("Panel3", Panel1);
-    Label2 = LinhaContagem(Panel3, 48, "Label1", QStringLiteral("Número de objetos"), "Label2",
-                           contagem);
+    Label2 =
+        LinhaContagem(Panel3, "Label1", QStringLiteral("Número de objetos"), "Label2", contagem);
     colunaInstancia->addWidget(Panel3);
 
-    QFrame* Panel4 = Painel("Panel4", Panel1);
-    auto* coluna4 = new QVBoxLayout(Panel4);
-    coluna4->setContentsMargins(0, 0, 0, 0);
-    coluna4->setSpacing(0);
-    colunaInstancia->addWidget(Panel4, 1);
+    auto grupoDados = [&](const char* nomePainel, const char* nomeGrupo, const char* nomeGrade) {
+        QFrame* painel = Painel(nomePainel, Panel1);
+        auto* grupo = new QGroupBox(QStringLiteral("Dados:"), painel);
+        grupo->setObjectName(QString::fromLatin1(nomeGrupo));
+        (new QVBoxLayout(painel))->addWidget(grupo);
+        painel->layout()->setContentsMargins(0, 0, 0, 0);
+        auto* grade = new GradeTexto(3, 2, true, grupo);
+        grade->setObjectName(QString::fromLatin1(nomeGrade));
+        grade->setMinimumHeight(90);
+        (new QVBoxLayout(grupo))->addWidget(grade);
+        return std::pair{painel, grade};
+    };
+    auto [Panel15, grade1] = grupoDados("Panel15", "GroupBox1", "StringGrid1");
+    StringGrid1 = grade1;
+    colunaInstancia->addWidget(Panel15, 2);
 
-    QFrame* Panel15 = Painel("Panel15", Panel4);
-    Panel15->setFixedHeight(209);
-    auto* GroupBox1 = new QGroupBox(QStringLiteral("Dados:"), Panel15);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    (new QVBoxLayout(Panel15))->addWidget(GroupBox1);
-    Panel15->layout()->setContentsMargins(0, 0, 0, 0);
-    StringGrid1 = new GradeTexto(3, 2, true, GroupBox1);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    (new QVBoxLayout(GroupBox1))->addWidget(StringGrid1);
-    coluna4->addWidget(Panel15);
+    QFrame* Panel16 = Painel("Panel16", Panel1);
+    Label14 =
+        LinhaContagem(Panel16, "Label13", QStringLiteral("Número de Itens:"), "Label14", contagem);
+    colunaInstancia->addWidget(Panel16);
 
-    QFrame* Panel16 = Painel("Panel16", Panel4);
-    Label14 = LinhaContagem(Panel16, 55, "Label13", QStringLiteral("Número de Itens:"), "Label14",
-                            contagem);
-    coluna4->addWidget(Panel16);
-
-    QFrame* Panel14 = Painel("Panel14", Panel4);
-    auto* GroupBox3 = new QGroupBox(QStringLiteral("Dados:"), Panel14);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    (new QVBoxLayout(Panel14))->addWidget(GroupBox3);
-    Panel14->layout()->setContentsMargins(0, 0, 0, 0);
-    StringGrid4 = new GradeTexto(3, 2, true, GroupBox3);
-    StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
-    (new QVBoxLayout(GroupBox3))->addWidget(StringGrid4);
-    coluna4->addWidget(Panel14, 1);
+    auto [Panel14, grade4] = grupoDados("Panel14", "GroupBox3", "StringGrid4");
+    StringGrid4 = grade4;
+    colunaInstancia->addWidget(Panel14, 3);
 
     const int largura1[] = {55, 73, 77};
     const int largura4[] = {53, 85, 87};
@@ -158,16 +191,14 @@ void JanelaPrincipal::criaPaineis() {
     }
     StringGrid1->permiteEdicao(true, true);
     StringGrid4->permiteEdicao(true);
-    linhaPrincipal->addWidget(Panel1);
+    divisor->addWidget(Panel1);
+}
 
-    // Right: the solution.
-    QFrame* Panel2 = Painel("Panel2", centro);
+void JanelaPrincipal::criaPainelSolucao(QSplitter* divisor) {
+    QFrame* Panel2 = Painel("Panel2", divisor);
     auto* linha2 = new QHBoxLayout(Panel2);
-    linha2->setContentsMargins(0, 0, 6, 6);
+    linha2->setContentsMargins(6, 0, 6, 6);
     linha2->setSpacing(0);
-    QFrame* Panel6 = Painel("Panel6", Panel2);
-    Panel6->setFixedWidth(30);
-    linha2->addWidget(Panel6);
 
     GroupBox2 = new QGroupBox(QStringLiteral("Solução:"), Panel2);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -175,7 +206,8 @@ void JanelaPrincipal::criaPaineis() {
     negrito.setBold(true);
     GroupBox2->setFont(negrito);
     linha2->addWidget(GroupBox2, 1);
-    linhaPrincipal->addWidget(Panel2, 1);
+    Panel2->setMinimumWidth(420);
+    divisor->addWidget(Panel2);
 
     // Only the frame's caption is bold: its contents sit in a box with the window's font.
     auto* conteudo = new QWidget(GroupBox2);
@@ -189,6 +221,14 @@ void JanelaPrincipal::criaPaineis() {
 
     AbasSolucao = new QTabWidget(conteudo);
     AbasSolucao->setObjectName(QStringLiteral("AbasSolucao"));
+    criaAbaTabela();
+    criaAbaDiagrama();
+    criaAbaComparacao();
+    colunaSolucao->addWidget(AbasSolucao, 1);
+    criaValoresSolucao(colunaSolucao, conteudo);
+}
+
+void JanelaPrincipal::criaAbaTabela() {
     QFrame* Panel8 = Painel("Panel8", AbasSolucao);
     QFrame* Panel10 = Painel("Panel10", Panel8);
     (new QVBoxLayout(Panel8))->addWidget(Panel10);
@@ -201,6 +241,9 @@ void JanelaPrincipal::criaPaineis() {
     for (int c = 0; c < 3; ++c) StringGrid3->defineLargura(c, largura3[c]);
     StringGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     AbasSolucao->addTab(Panel8, QStringLiteral("Tabela"));
+}
+
+void JanelaPrincipal::criaAbaDiagrama() {
     // The diagram grows with the patterns and the legend; it scrolls rather than widen the
     // window.
     auto* rolagem = new QScrollArea(AbasSolucao);
@@ -210,22 +253,32 @@ void JanelaPrincipal::criaPaineis() {
     diagrama_ = new DiagramaCorte(rolagem);
     rolagem->setWidget(diagrama_);
     AbasSolucao->addTab(rolagem, QStringLiteral("Diagrama"));
-    colunaSolucao->addWidget(AbasSolucao, 1);
+}
 
-    QFrame* Panel7 = Painel("Panel7", conteudo);
-    Panel7->setFixedHeight(124);
+void JanelaPrincipal::criaAbaComparacao() {
+    comparacao_ = new TabelaComparacao(AbasSolucao);
+    comparacao_->setToolTip(
+        QStringLiteral("Os nove métodos do último relatório, lado a lado. Clique "
+                       "num título para ordenar."));
+    AbasSolucao->addTab(comparacao_, QStringLiteral("Comparação"));
+}
+
+void JanelaPrincipal::criaValoresSolucao(QVBoxLayout* coluna, QWidget* dono) {
+    QFrame* Panel7 = Painel("Panel7", dono);
     auto* valores = new QGridLayout(Panel7);
     valores->setContentsMargins(8, 8, 8, 8);
     valores->setHorizontalSpacing(8);
-    const QFont normal = normalDoQuadro;
+    const QFont normal = dono->font();
     auto linhaValor = [&](int linha, const char* nomeRotulo, const QString& texto,
                           const char* nomeValor) {
         valores->addWidget(Rotulo(nomeRotulo, texto, Panel7, normal), linha, 0);
         QLabel* valor = Rotulo(nomeValor, QStringLiteral("0"), Panel7, normal);
+        NaoAlarga(valor, 16);
         valores->addWidget(valor, linha, 1);
         return valor;
     };
-    Label6 = linhaValor(0, "Label5", QStringLiteral("Número de objetos a serem cortados: "), "Label6");
+    Label6 =
+        linhaValor(0, "Label5", QStringLiteral("Número de objetos a serem cortados: "), "Label6");
     Label8 = linhaValor(1, "Label7", QStringLiteral("Número de padrões de Corte:"), "Label8");
     Label10 = linhaValor(2, "Label9", QStringLiteral("Perda Total:"), "Label10");
     Label12 = linhaValor(3, "Label11", QStringLiteral("Tempo de Execução:"), "Label12");
@@ -234,65 +287,139 @@ void JanelaPrincipal::criaPaineis() {
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setMinimumSize(89, 33);
     valores->addWidget(Button3, 1, 2, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
-    colunaSolucao->addWidget(Panel7);
-
+    coluna->addWidget(Panel7);
     connect(Button3, &QPushButton::clicked, this, &JanelaPrincipal::Button3Click);
 }
 
-void JanelaPrincipal::criaMenus() {
+void JanelaPrincipal::criaBarraEstado() {
+    QStatusBar* barra = statusBar();
+    barra->setObjectName(QStringLiteral("BarraEstado"));
+    rotuloDados_ = new QLabel(barra);
+    rotuloDados_->setObjectName(QStringLiteral("RotuloDados"));
+    NaoAlarga(rotuloDados_, 10);
+    barra->addWidget(rotuloDados_, 1);
+
+    faixaExecucao_ = new QWidget(barra);
+    faixaExecucao_->setObjectName(QStringLiteral("FaixaExecucao"));
+    auto* linha = new QHBoxLayout(faixaExecucao_);
+    linha->setContentsMargins(0, 0, 0, 0);
+    rotuloExecucao_ = new QLabel(faixaExecucao_);
+    rotuloExecucao_->setObjectName(QStringLiteral("RotuloExecucao"));
+    barraProgresso_ = new QProgressBar(faixaExecucao_);
+    barraProgresso_->setObjectName(QStringLiteral("BarraProgresso"));
+    barraProgresso_->setFormat(QStringLiteral("%v de %m métodos"));
+    barraProgresso_->setMinimumWidth(160);
+    botaoCancelar_ = new QPushButton(QStringLiteral("Cancelar"), faixaExecucao_);
+    botaoCancelar_->setObjectName(QStringLiteral("BotaoCancelar"));
+    botaoCancelar_->setToolTip(QStringLiteral("Interrompe a execução"));
+    linha->addWidget(rotuloExecucao_);
+    linha->addWidget(barraProgresso_);
+    linha->addWidget(botaoCancelar_);
+    barra->addPermanentWidget(faixaExecucao_);
+    faixaExecucao_->hide();
+    connect(botaoCancelar_, &QPushButton::clicked, this, &JanelaPrincipal::CancelarClick);
+
+    relogioTela_ = new QTimer(this);
+    relogioTela_->setInterval(250);
+    connect(relogioTela_, &QTimer::timeout, this, &JanelaPrincipal::atualizaRelogio);
+}
+
+namespace {
+
+QMenu* MenuPrincipal(QMenuBar* barra, const char* nome, const QString& rotulo, bool habilitado) {
+    QMenu* m = barra->addMenu(rotulo);
+    m->setObjectName(QString::fromLatin1(nome));
+    m->menuAction()->setEnabled(habilitado);
+    m->setToolTipsVisible(true);
+    return m;
+}
+
+}  // namespace
+
+void JanelaPrincipal::criaMenuEntrada() {
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    auto menu = [&](const char* nome, const QString& rotulo, bool habilitado) {
-        QMenu* m = MainMenu1->addMenu(rotulo);
-        m->setObjectName(QString::fromLatin1(nome));
-        m->menuAction()->setEnabled(habilitado);
-        return m;
-    };
-    auto acao = [&](QMenu* dono, const char* nome, const QString& rotulo, const QKeySequence& atalho,
+    auto acao = [&](const char* nome, const QString& rotulo, const QKeySequence& atalho,
                     void (JanelaPrincipal::*manipulador)()) {
-        QAction* a = dono->addAction(rotulo);
+        QAction* a = Arquivo1->addAction(rotulo);
         a->setObjectName(QString::fromLatin1(nome));
         if (!atalho.isEmpty()) a->setShortcut(atalho);
         connect(a, &QAction::triggered, this, manipulador);
         return a;
     };
 
-    Arquivo1 = menu("Arquivo1", QStringLiteral("&Entrada de Dados"), true);
-    acao(Arquivo1, "EntrarcomDados1", QStringLiteral("Entrar com Dados"), QKeySequence(Qt::CTRL | Qt::Key_E),
-         &JanelaPrincipal::EntrarcomDados1Click);
-    acao(Arquivo1, "GerarDados1", QStringLiteral("Gerar Dados "), QKeySequence(Qt::CTRL | Qt::Key_G),
-         &JanelaPrincipal::GerarDados1Click);
-    acao(Arquivo1, "LerArq", QStringLiteral("Ler de Arquivo"), QKeySequence(Qt::CTRL | Qt::Key_L),
-         &JanelaPrincipal::LerArqClick);
+    Arquivo1 = MenuPrincipal(MainMenu1, "Arquivo1", QStringLiteral("&Entrada de Dados"), true);
+    acoesEntrada_ << acao("EntrarcomDados1", QStringLiteral("Entrar com Dados"),
+                          QKeySequence(Qt::CTRL | Qt::Key_E),
+                          &JanelaPrincipal::EntrarcomDados1Click);
+    acoesEntrada_ << acao("GerarDados1", QStringLiteral("Gerar Dados "),
+                          QKeySequence(Qt::CTRL | Qt::Key_G), &JanelaPrincipal::GerarDados1Click);
+    acoesEntrada_ << acao("LerArq", QStringLiteral("Ler de Arquivo"),
+                          QKeySequence(Qt::CTRL | Qt::Key_L), &JanelaPrincipal::LerArqClick);
+    recentes_ = Arquivo1->addMenu(QStringLiteral("Arquivos Recentes"));
+    recentes_->setObjectName(QStringLiteral("ArquivosRecentes"));
+    recentes_->setToolTipsVisible(true);
+    acoesEntrada_ << recentes_->menuAction();
+    QAction* salvar =
+        acao("SalvarDados", QStringLiteral("Salvar Dados…"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &JanelaPrincipal::SalvarDadosClick);
+    salvar->setToolTip(QStringLiteral(
+        "Grava a instância atual (com as edições) no formato do arquivo de entrada"));
+    acoesEntrada_ << salvar;
     Arquivo1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    acao(Arquivo1, "Sair2", QStringLiteral("Sair"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    acao("Sair2", QStringLiteral("Sair"), QKeySequence(Qt::CTRL | Qt::Key_S),
          &JanelaPrincipal::Sair2Click);
+    atualizaRecentes();
 
-    MtododeResoluo1 = menu("MtododeResoluo1", QStringLiteral("&Métodos Residuais"), false);
-    FFD = menu("FFD", QStringLiteral("Métodos de &Construtivos"), false);
+    // Opening the menu empties the solution panel, before the next choice.
+    connect(Arquivo1, &QMenu::aboutToShow, this, [this] {
+        if (!emExecucao()) LimpaSolucao();
+    });
+}
+
+void JanelaPrincipal::criaMenusMetodos() {
+    MtododeResoluo1 =
+        MenuPrincipal(menuBar(), "MtododeResoluo1", QStringLiteral("&Métodos Residuais"), false);
+    FFD = MenuPrincipal(menuBar(), "FFD", QStringLiteral("Métodos de &Construtivos"), false);
     // One item per method, from the method table; the constructive ones have their own menu.
     for (const DescricaoMetodo& metodo : Metodos()) {
         QMenu* dono = metodo.grupo == GrupoMetodo::Construtivos ? FFD : MtododeResoluo1;
         QAction* a = dono->addAction(Texto(metodo.rotuloMenu));
         a->setObjectName(Texto(metodo.itemMenu));
+        a->setToolTip(Texto(metodo.dica));
+        a->setStatusTip(Texto(metodo.dica));
         const DescricaoMetodo* descricao = &metodo;
         connect(a, &QAction::triggered, this, [this, descricao] { executaMetodo(*descricao); });
     }
+    for (QMenu* m : {MtododeResoluo1, FFD})
+        connect(m, &QMenu::aboutToShow, this, [this] {
+            if (!emExecucao()) LimpaSolucao();
+        });
+}
 
-    Relatrios1 = menu("Relatrios1", QStringLiteral("Relatórios"), false);
-    acao(Relatrios1, "ResolvetodaseGerarelatrio1",
-         QStringLiteral("Cria Relatório com Soluçôes de todos os Métodos"), QKeySequence(),
-         &JanelaPrincipal::ResolvetodaseGerarelatrio1Click);
+void JanelaPrincipal::criaMenuRelatorios() {
+    Relatrios1 = MenuPrincipal(menuBar(), "Relatrios1", QStringLiteral("Relatórios"), false);
+    QAction* a =
+        Relatrios1->addAction(QStringLiteral("Cria Relatório com Soluçôes de todos os Métodos"));
+    a->setObjectName(QStringLiteral("ResolvetodaseGerarelatrio1"));
+    a->setToolTip(
+        QStringLiteral("Roda os nove métodos, grava o relatório comparativo e mostra os "
+                       "resultados lado a lado na aba Comparação"));
+    connect(a, &QAction::triggered, this, &JanelaPrincipal::ResolvetodaseGerarelatrio1Click);
+}
 
-    Sobre1 = menu("Sobre1", QStringLiteral("Ajuda"), true);
-    acao(Sobre1, "Contedo1", QStringLiteral("Conteúdo"), QKeySequence(), &JanelaPrincipal::Contedo1Click);
-    acao(Sobre1, "Sobre2", QStringLiteral("Instruções para Criar Arquivo de Entrada "), QKeySequence(),
+void JanelaPrincipal::criaMenuAjuda() {
+    Sobre1 = MenuPrincipal(menuBar(), "Sobre1", QStringLiteral("Ajuda"), true);
+    auto acao = [&](const char* nome, const QString& rotulo,
+                    void (JanelaPrincipal::*manipulador)()) {
+        QAction* a = Sobre1->addAction(rotulo);
+        a->setObjectName(QString::fromLatin1(nome));
+        connect(a, &QAction::triggered, this, manipulador);
+    };
+    acao("Contedo1", QStringLiteral("Conteúdo"), &JanelaPrincipal::Contedo1Click);
+    acao("Sobre2", QStringLiteral("Instruções para Criar Arquivo de Entrada "),
          &JanelaPrincipal::Sobre2Click);
-    acao(Sobre1, "N2", QStringLiteral("Sobre"), QKeySequence(), &JanelaPrincipal::N2Click);
-
-    // Opening one of these menus empties the solution panel, before the next choice.
-    for (QMenu* m : {Arquivo1, MtododeResoluo1, FFD})
-        connect(m, &QMenu::aboutToShow, this, &JanelaPrincipal::LimpaSolucao);
+    acao("N2", QStringLiteral("Sobre"), &JanelaPrincipal::N2Click);
 }
 
 void JanelaPrincipal::criaDialogosArquivo() {
@@ -302,14 +429,50 @@ void JanelaPrincipal::criaDialogosArquivo() {
         d->setAcceptMode(modo);
         d->setNameFilter(QStringLiteral("Arquivos texto (*.txt)"));
         d->setDefaultSuffix(QStringLiteral("txt"));
+        d->setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
         return d;
     };
+    // Saving over an existing file asks first (the dialogs' own question).
     OpenDialog1 = dialogo("OpenDialog1", QStringLiteral("Abrir"), QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     SaveDialog1 = dialogo("SaveDialog1", QStringLiteral("Salvar como"), QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    // Saving over a file replaces it, as the commands that write files are meant to.
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog2 =
+        dialogo("SaveDialog2", QStringLiteral("Salvar relatório como"), QFileDialog::AcceptSave);
+}
+
+void JanelaPrincipal::criaEdicaoGrades() {
+    connect(StringGrid1, &QTableWidget::cellChanged, this,
+            [this](int linha, int coluna) { celulaEditada(StringGrid1, linha, coluna); });
+    connect(StringGrid4, &QTableWidget::cellChanged, this,
+            [this](int linha, int coluna) { celulaEditada(StringGrid4, linha, coluna); });
+    auto acao = [&](GradeTexto* grade, const char* nome, const QString& rotulo, auto manipulador) {
+        auto* a = new QAction(rotulo, grade);
+        a->setObjectName(QString::fromLatin1(nome));
+        grade->addAction(a);
+        connect(a, &QAction::triggered, this, manipulador);
+        acoesGrades_ << a;
+    };
+    acao(StringGrid1, "InserirObjeto", QStringLiteral("Inserir tipo de objeto"),
+         [this] { insereLinha(true); });
+    acao(StringGrid1, "RemoverObjeto", QStringLiteral("Remover tipo de objeto"),
+         [this] { removeLinha(true); });
+    acao(StringGrid4, "InserirItem", QStringLiteral("Inserir tipo de item"),
+         [this] { insereLinha(false); });
+    acao(StringGrid4, "RemoverItem", QStringLiteral("Remover tipo de item"),
+         [this] { removeLinha(false); });
+    for (GradeTexto* g : {StringGrid1, StringGrid4})
+        g->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void JanelaPrincipal::restauraGeometria() {
+    if (!preferencias_.geometria().isEmpty() && restoreGeometry(preferencias_.geometria())) return;
+    // A size that suits 1366 x 768 and grows no larger than the screen.
+    QSize tamanho(1180, 700);
+    if (const QScreen* tela = screen()) {
+        const QSize livre = tela->availableGeometry().size() * 0.92;
+        tamanho = tamanho.boundedTo(livre);
+    }
+    resize(tamanho.expandedTo(minimumSizeHint()));
 }
 
 // ---- Solution panel -------------------------------------------------------------------------
@@ -320,11 +483,16 @@ void JanelaPrincipal::LimpaSolucao() {
     StringGrid3->defineColunas(2);
     for (int c = 0; c <= 1; ++c)
         for (int l = 0; l <= 1; ++l) StringGrid3->defineCelula(c, l, QString());
-    for (QLabel* valor : {Label6, Label8, Label10, Label12}) valor->setText(QStringLiteral("0"));
+    for (QLabel* valor : {Label6, Label8, Label10, Label12}) {
+        valor->setText(QStringLiteral("0"));
+        valor->setToolTip(QString());
+    }
     diagrama_->limpa();
 }
 
-void JanelaPrincipal::MostraSolucao(const SolucaoCorte& sol, double objetos, double perda, double tempo) {
+void JanelaPrincipal::MostraSolucao(const DescricaoMetodo& metodo, const ResultadoMetodo& r) {
+    const bool relaxacao = EhRelaxacao(metodo);
+    const SolucaoCorte& sol = r.plano;
     const int m = inst_.m;
     const int padroes = sol.NumPadroes;
     StringGrid3->setUpdatesEnabled(false);
@@ -336,21 +504,31 @@ void JanelaPrincipal::MostraSolucao(const SolucaoCorte& sol, double objetos, dou
         StringGrid3->defineCelula(c, 0, QStringLiteral("Item ") + QString::number(c - 1));
     for (int j = 1; j <= padroes; ++j) {
         StringGrid3->defineCelula(0, j, QString::number(sol.ObjetoPadrao[j]));
-        StringGrid3->defineCelula(1, j, Real(sol.QuantPadrao[j]));
+        const double q = sol.QuantPadrao[j];
+        const QString texto = TextoValorPlano(q, relaxacao);
+        StringGrid3->defineCelula(1, j, texto);
+        const QString exato = TextoExato(q);
+        StringGrid3->defineDica(1, j, exato == texto ? QString() : exato);
         for (int i = 1; i <= m; ++i)
             StringGrid3->defineCelula(i + 1, j, QString::number(sol.MatrizPadroes(i, j)));
     }
     StringGrid3->setUpdatesEnabled(true);
-    Label6->setText(Real(objetos));
+    auto valor = [&](QLabel* rotulo, double v) {
+        rotulo->setText(TextoValorPlano(v, relaxacao));
+        const QString exato = TextoExato(v);
+        rotulo->setToolTip(exato == rotulo->text() ? QString() : exato);
+    };
+    valor(Label6, r.objetos);
     Label8->setText(QString::number(padroes));
-    Label10->setText(Real(perda));
-    Label12->setText(Real(tempo));
+    valor(Label10, r.perda);
+    Label12->setText(TextoTempo(r.tempo));
     diagrama_->mostra(inst_, sol);
 }
 
 // ---- Data grids -----------------------------------------------------------------------------
 
 void JanelaPrincipal::PreencheGradesDados(bool identificadoresDaInstancia) {
+    preenchendo_ = true;
     StringGrid4->defineLinhas(inst_.m + 1);
     StringGrid1->defineLinhas(inst_.Nb + 1);
     StringGrid4->defineCelula(0, 0, QStringLiteral(" Item"));
@@ -370,6 +548,7 @@ void JanelaPrincipal::PreencheGradesDados(bool identificadoresDaInstancia) {
         StringGrid1->defineCelula(1, k, QString::number(inst_.ComprimentoObjeto[k]));
         StringGrid1->defineCelula(2, k, QString::number(inst_.EstoqueObjeto[k]));
     }
+    preenchendo_ = false;
 }
 
 void JanelaPrincipal::mostraContagens() {
@@ -378,96 +557,432 @@ void JanelaPrincipal::mostraContagens() {
 }
 
 void JanelaPrincipal::habilitaMetodos() {
+    if (emExecucao()) return;  // the end of the run enables them
     for (QMenu* m : {Relatrios1, MtododeResoluo1, FFD}) m->menuAction()->setEnabled(true);
+}
+
+void JanelaPrincipal::dadosMudaram() {
+    ++geracao_;
+    // A run on the old data is worth nothing now; its end will be dropped.
+    execucao_->cancela();
+    LimpaSolucao();
+    comparacao_->limpa();
+    mostraContagens();
+    atualizaBarraEstado();
+}
+
+void JanelaPrincipal::atualizaBarraEstado() {
+    QString texto;
+    if (inst_.Nb < 1 || inst_.m < 1) {
+        texto = QStringLiteral("Sem dados: entre com dados, gere um exemplo ou leia um arquivo.");
+    } else {
+        QString origem = arquivoAtual_.isEmpty() ? origemDados_ : NomeDoArquivo(arquivoAtual_);
+        if (alterada_) origem += QStringLiteral(" (alterado)");
+        texto = QStringLiteral("%1 — %2 tipos de objetos, %3 tipos de itens")
+                    .arg(origem)
+                    .arg(inst_.Nb)
+                    .arg(inst_.m);
+    }
+    rotuloDados_->setText(texto);
+    rotuloDados_->setToolTip(arquivoAtual_.isEmpty() ? QString()
+                                                     : QDir::toNativeSeparators(arquivoAtual_));
+}
+
+void JanelaPrincipal::atualizaRecentes() {
+    recentes_->clear();
+    const QStringList lista = preferencias_.recentes();
+    for (int n = 0; n < lista.size(); ++n) {
+        const QString caminho = lista[n];
+        QString nome = NomeDoArquivo(caminho);
+        nome.replace(QLatin1Char('&'), QStringLiteral("&&"));  // not a mnemonic
+        QAction* a = recentes_->addAction(QStringLiteral("&%1  %2").arg(n + 1).arg(nome));
+        a->setToolTip(QDir::toNativeSeparators(caminho));
+        a->setStatusTip(QDir::toNativeSeparators(caminho));
+        a->setData(caminho);
+        connect(a, &QAction::triggered, this, [this, caminho] {
+            if (!QFileInfo::exists(caminho)) {
+                preferencias_.removeRecente(caminho);
+                atualizaRecentes();
+                MostraInformacao(this,
+                                 QStringLiteral("O arquivo %1 não existe mais.").arg(caminho));
+                return;
+            }
+            abreArquivo(caminho);
+        });
+    }
+    recentes_->setEnabled(!lista.isEmpty());
+}
+
+// ---- Grid edits -----------------------------------------------------------------------------
+
+void JanelaPrincipal::celulaEditada(GradeTexto* grade, int linhaTabela, int colunaTabela) {
+    if (preenchendo_) return;
+    const bool objetos = grade == StringGrid1;
+    const int linha = linhaTabela + 1;
+    if (linha > (objetos ? inst_.Nb : inst_.m) || colunaTabela < 0 || colunaTabela > 1) return;
+    const CampoInstancia campo =
+        objetos ? (colunaTabela == 0 ? CampoInstancia::ComprimentoObjeto
+                                     : CampoInstancia::EstoqueObjeto)
+                : (colunaTabela == 0 ? CampoInstancia::TamanhoItem : CampoInstancia::DemandaItem);
+    QTableWidgetItem* item = grade->item(linhaTabela, colunaTabela);
+    if (!item) return;
+    int& guardado = Valor(inst_, campo, linha);
+    const ValorDigitado digitado = ValidaValor(campo, item->text());
+    const QSignalBlocker bloqueio(grade);
+    if (!digitado.valor) {
+        // Refused: the cell shows the instance's value again, and the status bar says why.
+        item->setText(QString::number(guardado));
+        statusBar()->showMessage(digitado.motivo, 10000);
+        return;
+    }
+    item->setText(QString::number(*digitado.valor));
+    if (*digitado.valor == guardado) return;
+    guardado = *digitado.valor;
+    alterada_ = true;
+    dadosMudaram();
+}
+
+void JanelaPrincipal::insereLinha(bool objetos) {
+    if (emExecucao() || inst_.Nb < 1 || inst_.m < 1) return;
+    confirmaEdicoes();
+    GradeTexto* grade = objetos ? StringGrid1 : StringGrid4;
+    const int total = objetos ? inst_.Nb : inst_.m;
+    const int atual = grade->currentRow() >= 0 ? std::min(grade->currentRow() + 1, total) : total;
+    const int comprimento = objetos ? inst_.ComprimentoObjeto[atual] : inst_.TamanhoItem[atual];
+    const auto recusa =
+        objetos ? InsereObjeto(inst_, atual, comprimento) : InsereItem(inst_, atual, comprimento);
+    if (recusa) {
+        statusBar()->showMessage(*recusa, 10000);
+        return;
+    }
+    PreencheGradesDados(true);
+    alterada_ = true;
+    dadosMudaram();
+    grade->setCurrentCell(atual, 0);
+    statusBar()->showMessage(
+        objetos ? QStringLiteral("Tipo de objeto %1 inserido, com estoque 0.").arg(atual + 1)
+                : QStringLiteral("Tipo de item %1 inserido, com demanda 0.").arg(atual + 1),
+        10000);
+}
+
+void JanelaPrincipal::removeLinha(bool objetos) {
+    if (emExecucao() || inst_.Nb < 1 || inst_.m < 1) return;
+    confirmaEdicoes();
+    GradeTexto* grade = objetos ? StringGrid1 : StringGrid4;
+    const int linha = grade->currentRow() + 1;
+    if (linha < 1) {
+        statusBar()->showMessage(QStringLiteral("Escolha a linha a remover."), 10000);
+        return;
+    }
+    const auto recusa = objetos ? RemoveObjeto(inst_, linha) : RemoveItem(inst_, linha);
+    if (recusa) {
+        statusBar()->showMessage(*recusa, 10000);
+        return;
+    }
+    PreencheGradesDados(true);
+    alterada_ = true;
+    dadosMudaram();
+}
+
+void JanelaPrincipal::confirmaEdicoes() {
+    StringGrid1->confirmaEdicao();
+    StringGrid4->confirmaEdicao();
 }
 
 // ---- Handlers -------------------------------------------------------------------------------
 
 void JanelaPrincipal::EntrarcomDados1Click() {
     ExecutaComando(this, [this] {
+        confirmaEdicoes();
+        const Instancia antes = inst_;
         form2_->defineModoEntrada(ModoEntradaManual);
         form2_->exec();
         mostraContagens();
         // The grids are refreshed once the grid dialog has ever been prepared for an entry.
         const GradeTexto* objetos = form3_->gradeObjetos();
         if (objetos->linhas() > 1 && !objetos->celula(0, 1).isEmpty()) PreencheGradesDados(true);
+        if (!MesmaInstancia(antes, inst_)) {
+            arquivoAtual_.clear();
+            origemDados_ = QStringLiteral("Dados digitados");
+            alterada_ = false;
+            dadosMudaram();
+        }
         habilitaMetodos();
     });
 }
 
 void JanelaPrincipal::GerarDados1Click() {
     ExecutaComando(this, [this] {
+        confirmaEdicoes();
         form2_->defineModoEntrada(ModoEntradaGerador);
-        form2_->exec();
-        // Whatever happened in the dialogs, the current instance is shown and can be saved.
-        mostraContagens();
+        // Cancelled anywhere (counts, class): nothing changed, nothing to ask.
+        if (form2_->exec() != QDialog::Accepted) return;
         PreencheGradesDados(true);
+        arquivoAtual_.clear();
+        origemDados_ = QStringLiteral("Dados gerados");
+        alterada_ = false;
+        dadosMudaram();
         habilitaMetodos();
-        if (Confirma(this, QStringLiteral("Deseja salvar os dados gerados em arquivo?")) != Resposta::Sim)
+        if (Confirma(this, QStringLiteral("Deseja salvar os dados gerados em arquivo?")) !=
+            Resposta::Sim)
             return;
-        const QString caminho = escolheArquivoParaSalvar();
-        if (!caminho.isEmpty()) GravarArquivo(inst_, caminho.toStdString());
+        salvaDados();
     });
 }
 
 void JanelaPrincipal::LerArqClick() {
-    ExecutaComando(this, [this] {
-        if (OpenDialog1->exec() != QDialog::Accepted) return;
-        const QString caminho = OpenDialog1->selectedFiles().value(0);
-        if (caminho.isEmpty()) return;
+    const QString caminho = escolheArquivo(OpenDialog1, preferencias_.pastaDados(), QString());
+    if (!caminho.isEmpty()) abreArquivo(caminho);
+}
+
+void JanelaPrincipal::abreArquivo(const QString& caminho) {
+    ExecutaComando(this, [this, caminho] {
         // A file that cannot be read raises here, before anything on screen changes.
         if (auto rejeicao = CarregaArquivo(caminho.toStdString(), inst_)) {
             MostraInformacao(this, QString::fromStdString(*rejeicao));
         } else {
-            mostraContagens();
+            arquivoAtual_ = QFileInfo(caminho).absoluteFilePath();
+            alterada_ = false;
             PreencheGradesDados(false);
+            dadosMudaram();
+            preferencias_.acrescentaRecente(arquivoAtual_);
+            preferencias_.definePastaDados(QFileInfo(arquivoAtual_).absolutePath());
+            atualizaRecentes();
         }
         habilitaMetodos();
     });
 }
 
-void JanelaPrincipal::executaMetodo(const DescricaoMetodo& metodo) {
-    ExecutaComando(this, [this, &metodo] {
-        ResultadoMetodo resultado;
-        {
-            CursorOcupado ocupado;
-            resultado = ExecutaMetodo(metodo, inst_);
-        }
-        if (!resultado.temPlano) {
-            MostraMensagem(this, Texto(metodo.mensagemInfactivel));
+void JanelaPrincipal::SalvarDadosClick() {
+    ExecutaComando(this, [this] {
+        confirmaEdicoes();
+        if (inst_.Nb < 1 || inst_.m < 1) {
+            MostraInformacao(this, QStringLiteral("Não há dados para salvar."));
             return;
         }
-        GroupBox2->setTitle(Texto(metodo.tituloPainel));
-        MostraSolucao(resultado.plano, resultado.objetos, resultado.perda, resultado.tempo);
+        salvaDados();
     });
+}
+
+// Asks for a file and writes the instance there; true when written. Raises on a write error.
+bool JanelaPrincipal::salvaDados() {
+    const QString caminho = escolheArquivo(SaveDialog1, preferencias_.pastaDados(), arquivoAtual_);
+    if (caminho.isEmpty()) return false;
+    GravarArquivo(inst_, caminho.toStdString());
+    arquivoAtual_ = QFileInfo(caminho).absoluteFilePath();
+    alterada_ = false;
+    preferencias_.acrescentaRecente(arquivoAtual_);
+    preferencias_.definePastaDados(QFileInfo(arquivoAtual_).absolutePath());
+    atualizaRecentes();
+    atualizaBarraEstado();
+    statusBar()->showMessage(
+        QStringLiteral("Dados gravados em %1.").arg(QDir::toNativeSeparators(arquivoAtual_)),
+        10000);
+    return true;
+}
+
+QString JanelaPrincipal::escolheArquivo(QFileDialog* dialogo, const QString& pasta,
+                                        const QString& proposto) {
+    if (!pasta.isEmpty() && QFileInfo(pasta).isDir()) dialogo->setDirectory(pasta);
+    // Only what the caller proposes is offered; a name left from an earlier use is not.
+    dialogo->selectFile(proposto.isEmpty() ? QString() : NomeDoArquivo(proposto));
+    if (dialogo->exec() != QDialog::Accepted) return QString();
+    return dialogo->selectedFiles().value(0);
+}
+
+// ---- Runs -----------------------------------------------------------------------------------
+
+bool JanelaPrincipal::emExecucao() const {
+    return execucao_->ativa();
+}
+
+void JanelaPrincipal::executaMetodo(const DescricaoMetodo& metodo) {
+    if (emExecucao()) return;
+    confirmaEdicoes();
+    if (auto erro = VerificaValores(inst_)) {
+        MostraErro(this, QString::fromStdString(*erro));
+        return;
+    }
+    comecaExecucao(Texto(metodo.rotuloMenu), false);
+    execucao_->iniciaMetodo(metodo, inst_, geracao_);
 }
 
 void JanelaPrincipal::ResolvetodaseGerarelatrio1Click() {
-    ExecutaComando(this, [this] {
-        const QString caminho = escolheArquivoParaSalvar();
-        if (caminho.isEmpty()) return;
-        {
-            CursorOcupado ocupado;
-            CriaRelatorio(inst_, caminho.toStdString());
-        }
-        MostraMensagem(this, QString::fromStdString(MensagemRelatorioCriado(caminho.toStdString())));
-    });
+    if (emExecucao()) return;
+    confirmaEdicoes();
+    if (auto erro = VerificaValores(inst_)) {
+        MostraErro(this, QString::fromStdString(*erro));
+        return;
+    }
+    // Its own dialog, in the reports' folder: the open instance file is never proposed.
+    const QString pasta = preferencias_.pastaRelatorio().isEmpty() ? preferencias_.pastaDados()
+                                                                   : preferencias_.pastaRelatorio();
+    const QString caminho = escolheArquivo(SaveDialog2, pasta, QString());
+    if (caminho.isEmpty()) return;
+    preferencias_.definePastaRelatorio(QFileInfo(caminho).absolutePath());
+    comecaExecucao(QStringLiteral("Relatório"), true);
+    execucao_->iniciaRelatorio(inst_, caminho, geracao_);
 }
 
-QString JanelaPrincipal::escolheArquivoParaSalvar() {
-    if (SaveDialog1->exec() != QDialog::Accepted) return QString();
-    return SaveDialog1->selectedFiles().value(0);
+void JanelaPrincipal::comecaExecucao(const QString& descricao, bool relatorio) {
+    descricaoExecucao_ = descricao;
+    barraProgresso_->setVisible(relatorio);
+    barraProgresso_->setRange(0, static_cast<int>(MetodosDoRelatorio().size()));
+    barraProgresso_->setValue(0);
+    botaoCancelar_->setEnabled(true);
+    faixaExecucao_->show();
+    habilitaEntrada(false);
+    relogioTela_->start();
+    atualizaRelogio();
 }
+
+void JanelaPrincipal::habilitaEntrada(bool habilitada) {
+    for (QAction* a : acoesEntrada_) a->setEnabled(habilitada);
+    for (QAction* a : acoesGrades_) a->setEnabled(habilitada);
+    if (habilitada) atualizaRecentes();
+    for (QMenu* m : {Relatrios1, MtododeResoluo1, FFD}) m->menuAction()->setEnabled(habilitada);
+    for (GradeTexto* g : {StringGrid1, StringGrid4}) {
+        if (!habilitada) g->confirmaEdicao();
+        g->permiteEdicao(habilitada, habilitada && g == StringGrid1);
+    }
+}
+
+void JanelaPrincipal::atualizaRelogio() {
+    const qint64 segundos = execucao_->decorridoMs() / 1000;
+    const QString tempo = segundos < 60
+                              ? QStringLiteral("%1 s").arg(segundos)
+                              : QStringLiteral("%1 min %2 s").arg(segundos / 60).arg(segundos % 60);
+    rotuloExecucao_->setText(
+        botaoCancelar_->isEnabled()
+            ? QStringLiteral("Executando: %1 — %2").arg(descricaoExecucao_, tempo)
+            : QStringLiteral("Interrompendo: %1 — %2").arg(descricaoExecucao_, tempo));
+}
+
+void JanelaPrincipal::progressoRelatorio(int feitos, int total, const QString& metodo) {
+    barraProgresso_->setRange(0, total);
+    barraProgresso_->setValue(feitos);
+    barraProgresso_->setToolTip(QStringLiteral("Concluído: %1").arg(metodo));
+}
+
+void JanelaPrincipal::CancelarClick() {
+    if (!emExecucao()) return;
+    execucao_->cancela();
+    botaoCancelar_->setEnabled(false);
+    atualizaRelogio();
+}
+
+void JanelaPrincipal::terminouExecucao(const FimExecucao& fim) {
+    relogioTela_->stop();
+    faixaExecucao_->hide();
+    habilitaEntrada(true);
+    if (fim.geracao != geracao_) {
+        statusBar()->showMessage(
+            QStringLiteral("Resultado descartado: os dados mudaram durante a execução."), 10000);
+    } else if (!fim.erro.isEmpty()) {
+        MostraErro(this, fim.erro);
+    } else if (fim.tipo == FimExecucao::Tipo::Metodo) {
+        mostraResultado(*fim.metodo, fim.resultado, fim.cancelado);
+    } else {
+        mostraRelatorio(fim);
+    }
+    emit execucaoTerminada();
+}
+
+void JanelaPrincipal::mostraResultado(const DescricaoMetodo& metodo, const ResultadoMetodo& r,
+                                      bool cancelado) {
+    const bool interrompido =
+        cancelado || r.status == StatusMetodo::Cancelado || r.status == StatusMetodo::Limite;
+    const QString aviso = r.status == StatusMetodo::Limite
+                              ? QStringLiteral("Limite de tempo atingido")
+                              : QStringLiteral("Interrompido");
+    if (r.temPlano) {
+        MostraSolucao(metodo, r);
+        if (AbasSolucao->currentWidget() == comparacao_) AbasSolucao->setCurrentIndex(0);
+        GroupBox2->setTitle(Texto(metodo.tituloPainel) +
+                            (interrompido ? QStringLiteral(" ") + aviso : QString()));
+        if (interrompido)
+            statusBar()->showMessage(
+                aviso + QStringLiteral(": o melhor plano encontrado é mostrado."), 10000);
+        return;
+    }
+    if (interrompido) {
+        LimpaSolucao();
+        GroupBox2->setTitle(Texto(metodo.tituloPainel) + QStringLiteral(" ") + aviso);
+        Label12->setText(TextoTempo(r.tempo));
+        statusBar()->showMessage(aviso + QStringLiteral(": nenhum plano."), 10000);
+        return;
+    }
+    MostraMensagem(this, Texto(metodo.mensagemInfactivel));
+}
+
+void JanelaPrincipal::mostraRelatorio(const FimExecucao& fim) {
+    if (fim.cancelado) {
+        statusBar()->showMessage(QStringLiteral("Interrompido: o relatório não foi gravado."),
+                                 10000);
+        return;
+    }
+    comparacao_->mostra(fim.resumos);
+    AbasSolucao->setCurrentWidget(comparacao_);
+    MostraMensagem(this,
+                   QString::fromStdString(MensagemRelatorioCriado(fim.caminho.toStdString())));
+}
+
+// ---- Closing, drops ---------------------------------------------------------------------------
 
 void JanelaPrincipal::encerraComConfirmacao() {
-    if (Confirma(this, QStringLiteral("Deseja realmente encerrar o progama?")) == Resposta::Sim) close();
+    const QString pergunta =
+        emExecucao() ? kPerguntaExecucao : QStringLiteral("Deseja realmente encerrar o progama?");
+    if (Confirma(this, pergunta) != Resposta::Sim) return;
+    encerramentoConfirmado_ = true;
+    close();
 }
 
-void JanelaPrincipal::Sair2Click() { encerraComConfirmacao(); }
-void JanelaPrincipal::Button3Click() { encerraComConfirmacao(); }
+void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
+    const bool confirmado = std::exchange(encerramentoConfirmado_, false);
+    if (emExecucao() && !confirmado && Confirma(this, kPerguntaExecucao) != Resposta::Sim) {
+        evento->ignore();
+        return;
+    }
+    if (emExecucao()) {
+        execucao_->interrompeEAguarda();
+        relogioTela_->stop();
+        faixaExecucao_->hide();
+        habilitaEntrada(true);
+    }
+    preferencias_.defineGeometria(saveGeometry());
+    evento->accept();
+}
 
-void JanelaPrincipal::Contedo1Click() { form5_->exec(); }
-void JanelaPrincipal::Sobre2Click() { form7_->exec(); }
-void JanelaPrincipal::N2Click() { form6_->exec(); }
+void JanelaPrincipal::dragEnterEvent(QDragEnterEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (!emExecucao() && urls.size() == 1 && urls.first().isLocalFile())
+        evento->acceptProposedAction();
+}
+
+void JanelaPrincipal::dropEvent(QDropEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (emExecucao() || urls.size() != 1 || !urls.first().isLocalFile()) return;
+    evento->acceptProposedAction();
+    const QString caminho = urls.first().toLocalFile();
+    // Loaded after the drop has returned: a message box must not run inside the drag.
+    QTimer::singleShot(0, this, [this, caminho] { abreArquivo(caminho); });
+}
+
+void JanelaPrincipal::Sair2Click() {
+    encerraComConfirmacao();
+}
+void JanelaPrincipal::Button3Click() {
+    encerraComConfirmacao();
+}
+
+void JanelaPrincipal::Contedo1Click() {
+    form5_->exec();
+}
+void JanelaPrincipal::Sobre2Click() {
+    form7_->exec();
+}
+void JanelaPrincipal::N2Click() {
+    form6_->exec();
+}
 
 }  // namespace tirvano

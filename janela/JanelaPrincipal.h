@@ -1,9 +1,14 @@
 #pragma once
-// JanelaPrincipal, the main window: the instance in two data grids, the solution panel, the menus
-// that enter, generate and load instances, run the nine methods and write the report.
+// JanelaPrincipal, the main window: the instance in two data grids (editable), the solution
+// panel, the menus that enter, generate, load and save instances, run the nine methods and
+// write the report. Runs happen in a worker (ExecucaoEmSegundoPlano) on a copy of the
+// instance; a result is shown only if the instance has not changed since the run started.
 
+#include <QList>
 #include <QMainWindow>
+#include <cstdint>
 
+#include "janela/Preferencias.h"
 #include "metodos/TabelaMetodos.h"
 #include "modelo/Instancia.h"
 
@@ -12,8 +17,12 @@ class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
+class QTimer;
+class QVBoxLayout;
 
 namespace tirvano {
 
@@ -24,43 +33,102 @@ class DialogoGrade;
 class CaixaConteudo;
 class CaixaSobre;
 class CaixaInstrucoes;
+class ExecucaoEmSegundoPlano;
+class TabelaComparacao;
+struct FimExecucao;
+enum class CampoInstancia;
 
 class JanelaPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     explicit JanelaPrincipal(Instancia& instancia, QWidget* pai = nullptr);
+    ~JanelaPrincipal() override;
 
     // The secondary windows; set once, right after all forms exist.
-    void usa(DialogoDimensoes* dimensoes, DialogoGrade* grade, CaixaConteudo* conteudo, CaixaSobre* sobre,
-             CaixaInstrucoes* instrucoes);
+    void usa(DialogoDimensoes* dimensoes, DialogoGrade* grade, CaixaConteudo* conteudo,
+             CaixaSobre* sobre, CaixaInstrucoes* instrucoes);
 
-    // The solution panel: emptied, or filled with a solution.
+    // The solution panel: emptied, or filled with a method's result.
     void LimpaSolucao();
-    void MostraSolucao(const SolucaoCorte& sol, double objetos, double perda, double tempo);
+    void MostraSolucao(const DescricaoMetodo& metodo, const ResultadoMetodo& resultado);
 
     // The data grids from the instance; the object identifiers are IdObjeto or row numbers.
     void PreencheGradesDados(bool identificadoresDaInstancia);
+
+    // A method or the report is running in the worker.
+    bool emExecucao() const;
+
+public slots:
+    // Loads an instance file as "Ler de Arquivo" does (drops, the command line, recent files).
+    // A run still going is cancelled: its result would belong to the old data.
+    void abreArquivo(const QString& caminho);
+
+signals:
+    // A run ended and its outcome (plan, message, comparison, or nothing if stale) is shown.
+    void execucaoTerminada();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private slots:
     void EntrarcomDados1Click();
     void GerarDados1Click();
     void LerArqClick();
+    void SalvarDadosClick();
     void Sair2Click();
     void ResolvetodaseGerarelatrio1Click();
     void Contedo1Click();
     void Sobre2Click();
     void N2Click();
     void Button3Click();
+    void CancelarClick();
 
 private:
-    void criaPaineis();
-    void criaMenus();
+    // Construction, one named step each; a new tab or menu item is one more step.
+    void criaPainelInstancia(QSplitter* divisor);
+    void criaPainelSolucao(QSplitter* divisor);
+    void criaAbaTabela();
+    void criaAbaDiagrama();
+    void criaAbaComparacao();
+    void criaValoresSolucao(QVBoxLayout* coluna, QWidget* dono);
+    void criaBarraEstado();
+    void criaMenuEntrada();
+    void criaMenusMetodos();
+    void criaMenuRelatorios();
+    void criaMenuAjuda();
     void criaDialogosArquivo();
-    void executaMetodo(const DescricaoMetodo& metodo);
-    void habilitaMetodos();
+    void criaEdicaoGrades();
+    void restauraGeometria();
+
+    // The instance changed: a new generation, an empty panel, counts and status bar anew.
+    void dadosMudaram();
     void mostraContagens();
+    void atualizaBarraEstado();
+    void atualizaRecentes();
+    void habilitaMetodos();
+
+    // Grid edits.
+    void celulaEditada(GradeTexto* grade, int linhaTabela, int colunaTabela);
+    void insereLinha(bool objetos);
+    void removeLinha(bool objetos);
+    void confirmaEdicoes();
+
+    // Runs.
+    void executaMetodo(const DescricaoMetodo& metodo);
+    void comecaExecucao(const QString& descricao, bool relatorio);
+    void habilitaEntrada(bool habilitada);
+    void atualizaRelogio();
+    void progressoRelatorio(int feitos, int total, const QString& metodo);
+    void terminouExecucao(const FimExecucao& fim);
+    void mostraResultado(const DescricaoMetodo& metodo, const ResultadoMetodo& r, bool cancelado);
+    void mostraRelatorio(const FimExecucao& fim);
+
+    // Files.
+    bool salvaDados();
+    QString escolheArquivo(QFileDialog* dialogo, const QString& pasta, const QString& proposto);
     void encerraComConfirmacao();
-    QString escolheArquivoParaSalvar();
 
     Instancia& inst_;
     DialogoDimensoes* form2_ = nullptr;
@@ -68,6 +136,17 @@ private:
     CaixaConteudo* form5_ = nullptr;
     CaixaSobre* form6_ = nullptr;
     CaixaInstrucoes* form7_ = nullptr;
+
+    // What is open: the file it came from (empty when typed or generated), whether it was
+    // edited since, and the generation every run is tagged with.
+    QString arquivoAtual_;
+    QString origemDados_;
+    bool alterada_ = false;
+    std::uint64_t geracao_ = 0;
+    bool preenchendo_ = false;  // the grids are being filled from the instance
+    bool encerramentoConfirmado_ = false;
+    QString descricaoExecucao_;
+    Preferencias preferencias_;
 
     QLabel* Label2;
     QLabel* Label14;
@@ -77,20 +156,33 @@ private:
     QTabWidget* AbasSolucao;
     GradeTexto* StringGrid3;
     DiagramaCorte* diagrama_;
+    TabelaComparacao* comparacao_;
     QLabel* Label6;
     QLabel* Label8;
     QLabel* Label10;
     QLabel* Label12;
     QPushButton* Button3;
 
+    QLabel* rotuloDados_;
+    QWidget* faixaExecucao_;
+    QLabel* rotuloExecucao_;
+    QProgressBar* barraProgresso_;
+    QPushButton* botaoCancelar_;
+    QTimer* relogioTela_;
+    ExecucaoEmSegundoPlano* execucao_;
+
     QMenu* Arquivo1;
+    QMenu* recentes_;
     QMenu* MtododeResoluo1;
     QMenu* FFD;
     QMenu* Relatrios1;
     QMenu* Sobre1;
+    QList<QAction*> acoesEntrada_;  // disabled while a run is active
+    QList<QAction*> acoesGrades_;
 
     QFileDialog* OpenDialog1;
-    QFileDialog* SaveDialog1;
+    QFileDialog* SaveDialog1;  // instance files
+    QFileDialog* SaveDialog2;  // reports
 };
 
 }  // namespace tirvano

@@ -43,6 +43,8 @@ ProgramaTirvano::~ProgramaTirvano() = default;
 
 void PreparaAplicacao(QApplication& aplicacao) {
     RegistraRecursos();
+    // The names QSettings files the window's preferences under (size, folders, recent files).
+    QApplication::setOrganizationName(QStringLiteral("Tirvano"));
     QApplication::setApplicationName(QStringLiteral("tirvano"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tirvano"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/recursos/tirvano.png")));

@@ -39,8 +39,9 @@ private:
     std::unique_ptr<JanelaPrincipal> principal_;  // owns the other forms as its children
 };
 
-// Application-wide settings of the window program: icon, desktop entry, Qt's own texts in
-// Portuguese where the translation is installed.
+// Application-wide settings of the window program: organisation and application names (which
+// turn on the saved preferences), icon, desktop entry, Qt's own texts in Portuguese where the
+// translation is installed.
 void PreparaAplicacao(QApplication& aplicacao);
 
 }  // namespace tirvano

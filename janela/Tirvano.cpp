@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "janela/JanelaPrincipal.h"
 #include "janela/Programa.h"
@@ -8,5 +9,13 @@ int main(int argc, char** argv) {
     tirvano::PreparaAplicacao(aplicacao);
     tirvano::ProgramaTirvano programa;
     programa.principal->show();
+    // `tirvano ARQUIVO` (the desktop entry's %f) opens the file as "Ler de Arquivo" does, once
+    // the window is on screen to show any message.
+    const QStringList argumentos = QApplication::arguments();
+    if (argumentos.size() > 1) {
+        const QString arquivo = argumentos.at(1);
+        QTimer::singleShot(0, programa.principal,
+                           [&programa, arquivo] { programa.principal->abreArquivo(arquivo); });
+    }
     return aplicacao.exec();
 }

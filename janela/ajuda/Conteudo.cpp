@@ -27,6 +27,29 @@ CaixaConteudo::CaixaConteudo(QWidget* pai) : QDialog(pai) {
         l->setFont(fonte);
         l->setPalette(azul);
     }
+    // When to use which method; each menu item's tooltip says what the method does.
+    auto* Label3 = new QLabel(QStringLiteral(
+        "<p><b>Quando usar cada método</b></p>"
+        "<ul>"
+        "<li><b>Problema Relaxado</b>: a menor perda possível para os dados (um limite que nenhum "
+        "plano inteiro supera). Suas quantidades são fracionárias: serve para avaliar os "
+        "outros métodos, não para cortar.</li>"
+        "<li><b>Construtivas (FFD e Gulosa)</b>: não resolvem a relaxação; são as mais "
+        "rápidas, para uma primeira resposta, mas em geral perdem mais.</li>"
+        "<li><b>FFD Residual e Gulosa Residual</b>: arredondam a relaxação para baixo e completam "
+        "o resto com a construtiva; em geral perdem bem menos que as construtivas.</li>"
+        "<li><b>Nova 1, Nova 2, Nova 3 e Stadtler</b>: resolvem uma relaxação a cada passo e "
+        "arredondam para cima; costumam dar as menores perdas. Qual é a melhor varia de uma "
+        "instância para outra: o relatório compara todas.</li>"
+        "<li><b>Relatório</b>: roda os nove métodos, grava a comparação em arquivo e a mostra "
+        "na aba Comparação.</li>"
+        "</ul>"
+        "<p>Uma execução longa pode ser interrompida pelo botão Cancelar na barra de estado.</p>"),
+        this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    Label3->setTextFormat(Qt::RichText);
+
     auto* Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setMinimumSize(75, 25);
@@ -45,10 +68,12 @@ CaixaConteudo::CaixaConteudo(QWidget* pai) : QDialog(pai) {
     principal->setContentsMargins(24, 40, 24, 20);
     principal->addWidget(Label1);
     principal->addLayout(recuo);
+    principal->addSpacing(16);
+    principal->addWidget(Label3);
     principal->addStretch();
     principal->addLayout(botao);
 
-    resize(512, 285);
+    resize(620, 520);
 }
 
 }  // namespace tirvano

@@ -1,6 +1,7 @@
 #include "metodos/Relogio.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace tirvano {
@@ -19,7 +20,9 @@ double LeituraLocal() {
 
 double TempoDecorrido(double antes, double depois) {
     if (depois < antes) depois += 1.0;
-    return (depois - antes) * 86400;
+    // Both readings are whole milliseconds; rounding the difference back to them drops the
+    // noise of the day fractions (1.25, not 1.2499999999962).
+    return static_cast<double>(std::llround((depois - antes) * 86400000.0)) / 1000.0;
 }
 
 Relogio RelogioLocal() { return {LeituraLocal, TempoDecorrido}; }

@@ -15,8 +15,9 @@ struct Relogio {
 // (h x 3,600,000 + min x 60,000 + s x 1,000 + ms) / 86,400,000.
 double LeituraLocal();
 
-// Execution time in seconds between two readings of LeituraLocal: (depois - antes) x 86400.
-// A run that crosses midnight counts the day that passed instead of giving a negative time.
+// Execution time in seconds between two readings of LeituraLocal: the whole milliseconds
+// between them, divided by 1000. A run that crosses midnight counts the day that passed
+// instead of giving a negative time.
 double TempoDecorrido(double antes, double depois);
 
 // The window's and the report's clock: time of day with millisecond steps.

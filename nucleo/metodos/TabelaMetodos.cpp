@@ -51,36 +51,54 @@ using enum GrupoMetodo;
 const std::array kMetodos = {
     DescricaoMetodo{"relaxado", "Geraode1", "Solução do Problema Relaxado (Geração de Colunas)",
                     "Solução do problema relaxado:", "O problema não tem solução factível",
-                    "Solução do Problema relaxado: ", 1, Residuais, false, ComCopias<Relaxacao>},
+                    "Solução do Problema relaxado: ", 1, Residuais, false, ComCopias<Relaxacao>,
+                    "Relaxação linear por geração de colunas: quantidades fracionárias, que não se"
+                    " cortam como estão; sua perda é a menor possível (limitante inferior)"},
     DescricaoMetodo{"ffd-residual", "SimplexInteirocomHeursticaFFD1", "Heurística FFD Residual",
                     "Solução da Heurística FFD Residual:", kSemSolucao,
                     "Solução da Heurística FFD Residual: ", 4, Residuais, false,
-                    ComCopias<FFDResidual>},
+                    ComCopias<FFDResidual>,
+                    "Resolve a relaxação, arredonda as quantidades para baixo e repete com a "
+                    "demanda que resta; a FFD construtiva corta o que faltar"},
     DescricaoMetodo{"gulosa-residual", "SimplexInteirocomHeursticaGulosa1",
                     "Heurística Gulosa Residual", "Solução da Heurística Gulosa Residual:",
                     kSemSolucao, "Solução da Heurística Gulosa Residual: ", 5, Residuais, false,
-                    ComCopias<GulosaResidual>},
+                    ComCopias<GulosaResidual>,
+                    "Resolve a relaxação, arredonda as quantidades para baixo e repete com a "
+                    "demanda que resta; a gulosa construtiva corta o que faltar"},
     DescricaoMetodo{"nova1", "SimplexInteirocomHeursticadoBelvio1", "Heurística Nova 1",
                     "Solução da Heurística Nova 1:", kSemSolucao, "Solução da Heurística Nova 1: ",
-                    6, Residuais, false, ComCopias<Nova1>},
+                    6, Residuais, false, ComCopias<Nova1>,
+                    "A cada relaxação da demanda que resta, arredonda para cima os padrões em "
+                    "ordem decrescente de quantidade, baixando até caber no estoque"},
     DescricaoMetodo{"nova2", "SimplexInteirocomHeursticaNovaverso21", "Heurística Nova 2",
                     "Solução da Heurística Nova 2:", kSemSolucao, "Solução da Heurística Nova 2: ",
-                    7, Residuais, false, ComCopias<Nova2>},
+                    7, Residuais, false, ComCopias<Nova2>,
+                    "A cada relaxação da demanda que resta, arredonda para cima os padrões em "
+                    "ordem crescente de perda, baixando até caber no estoque"},
     DescricaoMetodo{"stadtler", "HeursticaStadtler1", "Heurística Stadtler com FFD",
                     "Solução da Heurística de Stadtler:", kSemSolucao,
                     "Solução da Heurística do Stadtler com FFD: ", 8, Residuais, false,
-                    ComCopias<HeuristicaStadtler>},
+                    ComCopias<HeuristicaStadtler>,
+                    "A cada relaxação, fixa os padrões inteiros e arredonda para cima o de maior "
+                    "parte fracionária; retira o excesso e a FFD corta o que faltar"},
     DescricaoMetodo{"nova3", "HeursticaNova31", "Heurística Nova 3",
                     "Solução da Heurística Nova 3:", kSemSolucao, "Solução da Heurística Nova 3: ",
-                    9, Residuais, false, ComCopias<Nova3>},
+                    9, Residuais, false, ComCopias<Nova3>,
+                    "A cada relaxação da demanda que resta, arredonda para cima os padrões em "
+                    "ordem decrescente de parte fracionária, baixando até caber no estoque"},
     DescricaoMetodo{"ffd", "HeursticadoQuelbiocomFFD1", "Heurística Construtiva FFD",
                     "Solução da Heurística Construtiva FFD:", kSemSolucao,
                     "Solução da Heurística Construtiva FFD: ", 2, Construtivos, false,
-                    ComCopias<HeuristicaFFD>},
+                    ComCopias<HeuristicaFFD>,
+                    "Sem relaxação: cada objeto propõe um padrão com os itens maiores primeiro; "
+                    "corta o de menor perda tantas vezes quanto puder"},
     DescricaoMetodo{"gulosa", "Gulosa", "Heurística Construtiva Gulosa",
                     "Solução da Heurística Construtiva:", kSemSolucao,
                     "Solução da Heurística Construtiva Gulosa: ", 3, Construtivos, false,
-                    ComCopias<HeuristicaGulosa>},
+                    ComCopias<HeuristicaGulosa>,
+                    "Sem relaxação: cada objeto propõe o padrão que mais ocupa seu comprimento "
+                    "(mochila); corta o de menor perda tantas vezes quanto puder"},
 };
 
 }  // namespace

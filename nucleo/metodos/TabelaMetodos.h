@@ -31,6 +31,7 @@ struct DescricaoMetodo {
     GrupoMetodo grupo;
     bool usaLimiteDeTempo;                // searches until proven or stopped by the limit
     FuncaoMetodo resolve;
+    std::string_view dica;                // one line on what the method does (menu tooltip)
 };
 
 // The relaxation: its loss bounds from below the loss of every plan that cuts the demand.

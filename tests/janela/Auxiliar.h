@@ -143,8 +143,37 @@ inline void RespondeArquivo(const QString& caminho, std::function<void()> depois
     });
 }
 
+// Answers the next save dialog with `caminho`, an existing file, and its question whether to
+// replace it with Yes or No; after No the dialog, still open, is cancelled. `pergunta` gets
+// the question's text.
+inline void RespondeArquivoSubstituindo(const QString& caminho, bool substitui, QString* pergunta) {
+    QuandoModal([=](QWidget* w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        if (!dialogo) {
+            QTest::qFail("esperava um diálogo de arquivo", __FILE__, __LINE__);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        dialogo->setDirectory(QFileInfo(caminho).absolutePath());
+        if (auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nome->setText(QFileInfo(caminho).fileName());
+        QuandoModal([=](QWidget* q) {
+            auto* caixa = qobject_cast<QMessageBox*>(q);
+            if (!caixa) {
+                QTest::qFail("esperava a pergunta de substituição", __FILE__, __LINE__);
+                if (auto* d = qobject_cast<QDialog*>(q)) d->reject();
+                return;
+            }
+            *pergunta = caixa->text();
+            caixa->button(substitui ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        QMetaObject::invokeMethod(dialogo, "accept", Qt::DirectConnection);
+        if (dialogo->isVisible()) dialogo->reject();
+    });
+}
+
 // Types a text into a cell of a grid as a user does: double-click opens the editor, the
-// text replaces its content, Enter stores it.
+// text replaces its content, Enter stores it (once the queued commit has run).
 inline void DigitaCelula(tirvano::GradeTexto* grade, int coluna, int linha, const QString& texto) {
     const QModelIndex indice = grade->indiceDe(coluna, linha);
     grade->scrollTo(indice);
@@ -156,6 +185,8 @@ inline void DigitaCelula(tirvano::GradeTexto* grade, int coluna, int linha, cons
     editor->selectAll();
     QTest::keyClicks(editor, texto);
     QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate stores the text from a queued call.
+    QCoreApplication::processEvents();
 }
 
 }  // namespace teste

@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(objetos->celula(1, 3), QString::number(inst.ComprimentoObjeto[3]));
         QCOMPARE(gradePrincipal("StringGrid4")->celula(2, 4), QString::number(inst.DemandaItem[4]));
         QVERIFY(metodosHabilitados());
-        QCOMPARE(programa->gerador->textoLabel1(), QStringLiteral("0"));
+        QCOMPARE(programa->gerador->classeConfirmada(), std::optional<int>(0));
 
         QCOMPARE(QFile::exists(caminho), resposta == "Sim");
         if (resposta == "Sim") {
@@ -350,45 +350,51 @@ private slots:
         }
     }
 
-    // The generator cancelled before any class was ever confirmed: the conversion error,
-    // the dimensions dialog stays open; cancelling it still asks the save question.
-    void geradorCanceladoSemEscolha() {
-        CaixaVista erro, pergunta;
-        bool continuaAberto = false;
+    // Cancel in the generator: nothing generated, nothing asked, the counts, the instance and
+    // the menus as they were.
+    void geradorCanceladoNaoMudaNada() {
+        bool fechou = false;
         teste::QuandoModal([&](QWidget* w) {
             digitaContagens("2", "2");
             teste::QuandoModal([&](QWidget* w4) {
-                teste::RespondeCaixa(&erro, QStringLiteral("OK"));
+                em<QRadioButton>(w4, "Item1")->click();
                 em<QPushButton>(w4, "Button1")->click();  // Cancelar
             });
             em<QPushButton>(w, "Button1")->click();
-            continuaAberto = w->isVisible();
-            teste::RespondeCaixa(&pergunta, QStringLiteral("Não"));
-            em<QPushButton>(w, "Button2")->click();
+            fechou = !w->isVisible();
         });
-        acao("GerarDados1")->trigger();
-        QVERIFY(erro.apareceu);
-        QCOMPARE(erro.texto, QStringLiteral("'' não é um valor inteiro válido."));
-        QVERIFY(continuaAberto);
-        QVERIFY(pergunta.apareceu);
-        // The counts were stored before the generator ran.
-        QCOMPARE(programa->instancia.Nb, 2);
-        QCOMPARE(rotuloPrincipal("Label2"), QStringLiteral("2"));
+        acao("GerarDados1")->trigger();  // the Vigia fails the test on any box left open
+        QVERIFY(fechou);
+        QCOMPARE(programa->instancia.Nb, 0);
+        QCOMPARE(programa->instancia.m, 0);
+        QCOMPARE(rotuloPrincipal("Label2"), QStringLiteral("0"));
+        QVERIFY(!metodosHabilitados());
+        QCOMPARE(programa->gerador->classeConfirmada(), std::nullopt);
     }
 
-    // OK with no class selected generates nothing: the arrays keep their old contents.
-    void geradorSemClasseNaoGera() {
+    // OK is enabled only once a class is chosen.
+    void geradorOkPedeClasse() {
+        bool okAntes = true, okDepois = false;
+        CaixaVista pergunta;
         teste::QuandoModal([&](QWidget* w) {
-            digitaContagens("1", "1");
-            teste::QuandoModal([&](QWidget* w4) { em<QPushButton>(w4, "Button2")->click(); });
+            digitaContagens("1", "2");
+            teste::QuandoModal([&](QWidget* w4) {
+                okAntes = em<QPushButton>(w4, "Button2")->isEnabled();
+                em<QRadioButton>(w4, "Item3")->click();
+                okDepois = em<QPushButton>(w4, "Button2")->isEnabled();
+                em<QPushButton>(w4, "Button2")->click();
+            });
             em<QPushButton>(w, "Button1")->click();
-            CaixaVista* pergunta = new CaixaVista;
-            teste::RespondeCaixa(pergunta, QStringLiteral("Cancelar"), [pergunta] { delete pergunta; });
+            teste::RespondeCaixa(&pergunta, QStringLiteral("Não"));
         });
         acao("GerarDados1")->trigger();
-        QCOMPARE(programa->gerador->textoLabel1(), QStringLiteral("-1"));
+        QVERIFY(!okAntes);
+        QVERIFY(okDepois);
+        QVERIFY(pergunta.apareceu);
+        QCOMPARE(programa->gerador->classeConfirmada(), std::optional<int>(3));
         QCOMPARE(programa->instancia.Nb, 1);
-        QCOMPARE(programa->instancia.ComprimentoObjeto[1], 0);
+        QVERIFY(programa->instancia.ComprimentoObjeto[1] > 0);
+        QCOMPARE(gradePrincipal("StringGrid1")->celula(0, 1), QStringLiteral("1"));
     }
 };
 

@@ -3,6 +3,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <cmath>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +28,9 @@
 #include "janela/JanelaPrincipal.h"
 #include "janela/Programa.h"
 #include "io/ArquivoInstancia.h"
+#include "estudo/Gerador.h"
+#include "janela/NumerosTela.h"
+#include "janela/TabelaComparacao.h"
 
 using namespace tirvano;
 using teste::CaixaVista;
@@ -28,6 +38,8 @@ using teste::CaixaVista;
 namespace {
 
 const QString kEntrada = QStringLiteral(TIRVANO_EXEMPLOS "/Entrada.txt");
+const QString kPerguntaExecucao =
+    QStringLiteral("Há uma execução em andamento. Deseja interrompê-la e encerrar o programa?");
 
 }  // namespace
 
@@ -68,14 +80,42 @@ class TesteJanelaPrincipal : public QObject {
         acao("LerArq")->trigger();
     }
 
-    // Runs a method from its menu item; returns the message box it showed, if any.
+    QAction* acaoMetodo(const DescricaoMetodo& metodo) {
+        return acao(QByteArray(metodo.itemMenu.data(), static_cast<qsizetype>(metodo.itemMenu.size())).constData());
+    }
+
+    // Runs in the worker end on the GUI thread, message boxes included.
+    void esperaFim() { QTRY_VERIFY_WITH_TIMEOUT(!janela()->emExecucao(), 120000); }
+
+    // Runs a method from its menu item to its end; returns the message box it showed, if any.
     CaixaVista executa(const DescricaoMetodo& metodo, bool esperaCaixa) {
         CaixaVista caixa;
         if (esperaCaixa) teste::RespondeCaixa(&caixa, QStringLiteral("OK"));
-        acao(QString::fromUtf8(metodo.itemMenu.data(), metodo.itemMenu.size()).toLatin1().constData())
-            ->trigger();
+        acaoMetodo(metodo)->trigger();
+        esperaFim();
         return caixa;
     }
+
+    // A generated instance whose report runs for tens of seconds, loaded from a file.
+    void carregaInstanciaGrande() {
+        Instancia grande;
+        grande.Nb = 300;
+        grande.m = 300;
+        const ClasseGerador& c = ClassesGerador()[2];
+        GerarExemplo(grande, c.a, c.f1, c.f2, 7);
+        const QString caminho = pasta.filePath(QStringLiteral("grande.txt"));
+        GravarArquivo(grande, caminho.toStdString());
+        carrega(caminho);
+        QCOMPARE(rotulo("Label2"), QStringLiteral("300"));
+    }
+
+    bool entradaHabilitada() {
+        return acao("LerArq")->isEnabled() && acao("EntrarcomDados1")->isEnabled() &&
+               menu("FFD")->menuAction()->isEnabled() &&
+               grade("StringGrid4")->editTriggers() != QAbstractItemView::NoEditTriggers;
+    }
+    QString mensagemEstado() { return janela()->statusBar()->currentMessage(); }
+    QString rotuloDados() { return janela()->findChild<QLabel*>(QStringLiteral("RotuloDados"))->text(); }
 
     void confereSolucaoVazia() {
         QCOMPARE(peca<QGroupBox>("GroupBox2")->title(), QStringLiteral("Solução:"));
@@ -123,7 +163,12 @@ private slots:
             QCOMPARE(a->text(), QString::fromUtf8(m.rotuloMenu.data(), m.rotuloMenu.size()));
             const bool construtivo = m.grupo == GrupoMetodo::Construtivos;
             QVERIFY(menu(construtivo ? "FFD" : "MtododeResoluo1")->actions().contains(a));
+            // Its one-line hint, from the method table.
+            QVERIFY(!m.dica.empty());
+            QCOMPARE(a->toolTip(), QString::fromUtf8(m.dica.data(), m.dica.size()));
         }
+        QVERIFY(menu("FFD")->toolTipsVisible());
+        QVERIFY(menu("MtododeResoluo1")->toolTipsVisible());
         QCOMPARE(menu("MtododeResoluo1")->actions().size(), 7);
     }
 
@@ -182,21 +227,36 @@ private slots:
         QCOMPARE(g->celula(0, 0), QStringLiteral("ID Objeto"));
         QCOMPARE(g->celula(1, 0), QStringLiteral("Quantidade:"));
         QCOMPARE(g->celula(4, 0), QStringLiteral("Item 3"));
+        // Relaxation values read to 4 decimals at most, the others as whole numbers; both with
+        // the regional separator.
+        const bool relaxacao = EhRelaxacao(metodo);
+        auto confereValor = [&](const QString& texto, double valor) {
+            QVERIFY2(!texto.contains('.'), qPrintable(texto));
+            if (relaxacao) {
+                QVERIFY2(texto.section(',', 1).size() <= 4, qPrintable(texto));
+                QVERIFY2(std::fabs(QString(texto).replace(',', '.').toDouble() - valor) <= 0.5e-4, qPrintable(texto));
+            } else {
+                QVERIFY(std::fabs(valor - std::nearbyint(valor)) <= 1e-9);
+                QCOMPARE(texto, QString::number(static_cast<qint64>(std::nearbyint(valor))));
+            }
+        };
         for (int j = 1; j <= sol.NumPadroes; ++j) {
             QCOMPARE(g->celula(0, j), QString::number(sol.ObjetoPadrao[j]));
-            QCOMPARE(g->celula(1, j), QString::fromStdString(FormatoGeral(sol.QuantPadrao[j], ',')));
+            confereValor(g->celula(1, j), sol.QuantPadrao[j]);
             for (int i = 1; i <= 3; ++i)
                 QCOMPARE(g->celula(i + 1, j), QString::number(sol.MatrizPadroes(i, j)));
         }
-        QCOMPARE(rotulo("Label6"), QString::fromStdString(FormatoGeral(esperado.objetos, ',')));
+        confereValor(rotulo("Label6"), esperado.objetos);
         QCOMPARE(rotulo("Label8"), QString::number(sol.NumPadroes));
-        QCOMPARE(rotulo("Label10"), QString::fromStdString(FormatoGeral(esperado.perda, ',')));
+        confereValor(rotulo("Label10"), esperado.perda);
         QVERIFY(!rotulo("Label12").contains('.'));
+        QVERIFY(rotulo("Label12").section(',', 1).size() <= 3);
         QCOMPARE(static_cast<int>(janela()->findChild<DiagramaCorte*>()->barras().size()), sol.NumPadroes);
     }
 
-    // No feasible solution: the method's message, and the panel keeps the last solution.
-    void semSolucaoFactivelMantemPainel_data() {
+    // No feasible solution: the method's message. The plan of the data loaded before is gone
+    // from the panel as soon as the new data arrive.
+    void semSolucaoFactivel_data() {
         QTest::addColumn<QString>("metodo");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("relaxado") << QStringLiteral("relaxado")
@@ -204,27 +264,22 @@ private slots:
         QTest::newRow("ffd") << QStringLiteral("ffd") << QStringLiteral("Não existe solução factível!");
         QTest::newRow("nova1") << QStringLiteral("nova1") << QStringLiteral("Não existe solução factível!");
     }
-    void semSolucaoFactivelMantemPainel() {
+    void semSolucaoFactivel() {
         QFETCH(QString, metodo);
         QFETCH(QString, mensagem);
         carrega(kEntrada);
         executa(*MetodoPorIdentificador("ffd"), false);
-        GradeTexto* g = grade("StringGrid3");
-        const QString titulo = peca<QGroupBox>("GroupBox2")->title();
-        const int linhas = g->linhas();
-        const QString objetos = rotulo("Label6");
-        QVERIFY(linhas > 1);
+        QVERIFY(grade("StringGrid3")->linhas() > 1);
 
         // One bar of 100 in stock, far too little for the demand.
         carrega(escreve("pouco.txt", "1\n\n1 100 1\n\n2\n\n1 60 5\n2 30 4\n"));
         QCOMPARE(rotulo("Label2"), QStringLiteral("1"));
+        confereSolucaoVazia();
         const CaixaVista caixa = executa(*MetodoPorIdentificador(metodo.toStdString()), true);
         QVERIFY(caixa.apareceu);
         QCOMPARE(caixa.texto, mensagem);
         QCOMPARE(caixa.botoes, QStringList{QStringLiteral("OK")});
-        QCOMPARE(peca<QGroupBox>("GroupBox2")->title(), titulo);
-        QCOMPARE(g->linhas(), linhas);
-        QCOMPARE(rotulo("Label6"), objetos);
+        confereSolucaoVazia();
     }
 
     void abrirMenuLimpaPainel_data() {
@@ -251,6 +306,7 @@ private slots:
         CaixaVista fim;
         teste::RespondeArquivo(caminho, [&] { teste::RespondeCaixa(&fim, QStringLiteral("OK")); });
         acao("ResolvetodaseGerarelatrio1")->trigger();
+        esperaFim();
         QVERIFY(fim.apareceu);
         QCOMPARE(fim.texto, QStringLiteral("O Arquivo ") + caminho + QStringLiteral(" foi criado ! "));
         QFile f(caminho);
@@ -258,8 +314,38 @@ private slots:
         const QByteArray conteudo = f.readAll();
         QVERIFY(conteudo.startsWith("\r\nDados do Problema de Corte de Estoque:\r\n"));
         QCOMPARE(conteudo.count("Tempo de Execu"), 9);
-        // The report leaves the solution panel alone.
-        QCOMPARE(grade("StringGrid3")->colunas(), 3);
+        // The report leaves the solution panel alone and shows the nine results side by side,
+        // in the report's order; the least loss of an integer plan stands out.
+        confereSolucaoVazia();
+        auto* tabela = janela()->findChild<TabelaComparacao*>(QStringLiteral("TabelaComparacao"));
+        QVERIFY(tabela);
+        QCOMPARE(peca<QTabWidget>("AbasSolucao")->currentWidget(), tabela);
+        const std::vector<const DescricaoMetodo*> ordem = MetodosDoRelatorio();
+        QCOMPARE(tabela->rowCount(), static_cast<int>(ordem.size()));
+        double menor = 1e300;
+        for (int l = 0; l < tabela->rowCount(); ++l) {
+            QCOMPARE(tabela->item(l, TabelaComparacao::ColMetodo)->text(),
+                     QString::fromUtf8(ordem[l]->rotuloMenu.data(), ordem[l]->rotuloMenu.size()));
+            QCOMPARE(tabela->item(l, TabelaComparacao::ColFactivel)->text(), QStringLiteral("Sim"));
+            if (!EhRelaxacao(*ordem[l]))
+                menor = std::min(menor, tabela->item(l, TabelaComparacao::ColPerda)->text().toDouble());
+        }
+        int destacadas = 0;
+        for (int l = 0; l < tabela->rowCount(); ++l) {
+            const bool melhor = !EhRelaxacao(*ordem[l]) &&
+                                tabela->item(l, TabelaComparacao::ColPerda)->text().toDouble() == menor;
+            QCOMPARE(tabela->destacada(l), melhor);
+            destacadas += melhor;
+        }
+        QVERIFY(destacadas >= 1);
+        // Sorting by loss puts the least first, the relaxation (a bound) included.
+        tabela->sortByColumn(TabelaComparacao::ColPerda, Qt::AscendingOrder);
+        for (int l = 1; l < tabela->rowCount(); ++l)
+            QVERIFY(tabela->item(l - 1, TabelaComparacao::ColPerda)->text().toDouble() <=
+                    tabela->item(l, TabelaComparacao::ColPerda)->text().toDouble());
+        // New data empty it.
+        carrega(kEntrada);
+        QCOMPARE(tabela->rowCount(), 0);
     }
 
     void relatorioCanceladoNaoGrava() {
@@ -267,8 +353,9 @@ private slots:
         const QStringList antes = QDir(pasta.path()).entryList(QDir::Files);
         teste::RespondeArquivo(QString());
         acao("ResolvetodaseGerarelatrio1")->trigger();
+        QVERIFY(!janela()->emExecucao());
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), antes);
-        QCOMPARE(grade("StringGrid3")->colunas(), 3);
+        confereSolucaoVazia();
     }
 
     void sairPergunta_data() {
@@ -369,12 +456,305 @@ private slots:
     }
 
     void dialogosDeArquivo() {
-        for (const char* nome : {"OpenDialog1", "SaveDialog1"}) {
+        for (const char* nome : {"OpenDialog1", "SaveDialog1", "SaveDialog2"}) {
             auto* d = janela()->findChild<QFileDialog*>(QString::fromLatin1(nome));
             QVERIFY(d);
             QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Arquivos texto (*.txt)")});
             QCOMPARE(d->defaultSuffix(), QStringLiteral("txt"));
+            QVERIFY(!d->testOption(QFileDialog::DontConfirmOverwrite));
         }
+    }
+
+    // Screen numbers: no floating-point noise, the regional separator.
+    void numerosNaTela_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("ponto");
+        QTest::addColumn<QString>("virgula");
+        QTest::newRow("relaxação") << "relaxacao" << 4.78571428571429 << "4.7857" << "4,7857";
+        QTest::newRow("relaxação inteira") << "relaxacao" << 3.00000000001 << "3" << "3";
+        QTest::newRow("relaxação pequena") << "relaxacao" << 0.00004 << "0" << "0";
+        QTest::newRow("inteiro com ruído") << "inteiro" << 1.0000000000000002 << "1" << "1";
+        QTest::newRow("inteiro abaixo") << "inteiro" << 11.999999999999 << "12" << "12";
+        QTest::newRow("não inteiro") << "inteiro" << 2.5 << "2.5" << "2,5";
+        QTest::newRow("tempo com ruído") << "tempo" << 0.1519999999962 << "0.152" << "0,152";
+        QTest::newRow("tempo inteiro") << "tempo" << 2.0 << "2" << "2";
+    }
+    void numerosNaTela() {
+        QFETCH(QString, tipo);
+        QFETCH(double, valor);
+        QFETCH(QString, ponto);
+        QFETCH(QString, virgula);
+        auto texto = [&] {
+            return tipo == "tempo" ? TextoTempo(valor) : TextoValorPlano(valor, tipo == "relaxacao");
+        };
+        QCOMPARE(texto(), ponto);
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QCOMPARE(texto(), virgula);
+    }
+
+    // A report cancelled right away: no file (an old one survives), "Interrompido", entry back.
+    void relatorioCancelado() {
+        carregaInstanciaGrande();
+        const QString caminho = escreve("relatorio-antigo.txt", "antigo");
+        QString pergunta;
+        teste::RespondeArquivoSubstituindo(caminho, true, &pergunta);
+        acao("ResolvetodaseGerarelatrio1")->trigger();
+        QVERIFY(janela()->emExecucao());
+        // While it runs: what runs and for how long, a bar of the nine methods, no data entry.
+        QVERIFY(!entradaHabilitada());
+        auto* faixa = janela()->findChild<QWidget*>(QStringLiteral("FaixaExecucao"));
+        QVERIFY(faixa->isVisible());
+        QVERIFY(janela()->findChild<QLabel*>(QStringLiteral("RotuloExecucao"))->text().startsWith("Executando: "));
+        auto* barra = janela()->findChild<QProgressBar*>(QStringLiteral("BarraProgresso"));
+        QVERIFY(barra->isVisible());
+        QCOMPARE(barra->maximum(), 9);
+        QVERIFY(acao("Sair2")->isEnabled());
+
+        janela()->findChild<QPushButton*>(QStringLiteral("BotaoCancelar"))->click();
+        esperaFim();
+        QVERIFY2(mensagemEstado().startsWith(QStringLiteral("Interrompido")), qPrintable(mensagemEstado()));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("antigo"));
+        QVERIFY(!faixa->isVisible());
+        QVERIFY(entradaHabilitada());
+        confereSolucaoVazia();
+    }
+
+    // A method cancelled right away: "Interrompido" in the panel's caption, no plan.
+    void metodoCancelado() {
+        carregaInstanciaGrande();
+        const DescricaoMetodo& nova3 = *MetodoPorIdentificador("nova3");
+        acaoMetodo(nova3)->trigger();
+        QVERIFY(janela()->emExecucao());
+        QVERIFY(!janela()->findChild<QProgressBar*>(QStringLiteral("BarraProgresso"))->isVisible());
+        janela()->findChild<QPushButton*>(QStringLiteral("BotaoCancelar"))->click();
+        esperaFim();
+        QCOMPARE(peca<QGroupBox>("GroupBox2")->title(),
+                 QString::fromUtf8(nova3.tituloPainel.data(), nova3.tituloPainel.size()) +
+                     QStringLiteral(" Interrompido"));
+        QCOMPARE(grade("StringGrid3")->linhas(), 2);
+        QVERIFY(janela()->findChild<DiagramaCorte*>()->barras().empty());
+        QVERIFY(entradaHabilitada());
+    }
+
+    // A result computed for data that changed meanwhile is never shown.
+    void dadosMudamDuranteExecucao() {
+        carrega(kEntrada);
+        const QString outro = escreve("outro.txt", "1\n\n1 300 9\n\n1\n\n1 70 4\n");
+        acaoMetodo(*MetodoPorIdentificador("ffd"))->trigger();
+        QVERIFY(janela()->emExecucao());
+        // Before the run's end can be delivered, new data arrive (as from a drop).
+        janela()->abreArquivo(outro);
+        QCOMPARE(rotulo("Label2"), QStringLiteral("1"));
+        esperaFim();
+        confereSolucaoVazia();
+        QVERIFY(mensagemEstado().startsWith(QStringLiteral("Resultado descartado")));
+        // The new data solve as usual.
+        executa(*MetodoPorIdentificador("ffd"), false);
+        QCOMPARE(grade("StringGrid3")->celula(2, 1), QStringLiteral("4"));
+    }
+
+    // Closing during a run asks; No keeps it running, Yes cancels it and closes.
+    void fecharDuranteExecucao() {
+        carregaInstanciaGrande();
+        acaoMetodo(*MetodoPorIdentificador("nova3"))->trigger();
+        QVERIFY(janela()->emExecucao());
+        CaixaVista primeira, segunda;
+        teste::RespondeCaixa(&primeira, QStringLiteral("Não"));
+        peca<QPushButton>("Button3")->click();
+        QCOMPARE(primeira.texto, kPerguntaExecucao);
+        QVERIFY(janela()->isVisible());
+        QVERIFY(janela()->emExecucao());
+        teste::RespondeCaixa(&segunda, QStringLiteral("Sim"));
+        acao("Sair2")->trigger();
+        QCOMPARE(segunda.texto, kPerguntaExecucao);
+        QVERIFY(!janela()->isVisible());
+        QVERIFY(!janela()->emExecucao());
+    }
+
+    // Grid edits: a refused one restores the cell and says why; an accepted one is solved.
+    void edicaoDasGrades() {
+        carrega(kEntrada);
+        executa(*MetodoPorIdentificador("ffd"), false);
+        GradeTexto* objetos = grade("StringGrid1");
+        GradeTexto* itens = grade("StringGrid4");
+        const int linhasPlano = grade("StringGrid3")->linhas();
+
+        teste::DigitaCelula(objetos, 1, 1, QStringLiteral("abc"));
+        QCOMPARE(objetos->celula(1, 1), QStringLiteral("500"));
+        QCOMPARE(mensagemEstado(), QStringLiteral("'abc' não é um valor inteiro válido."));
+        teste::DigitaCelula(itens, 1, 2, QStringLiteral("0"));
+        QCOMPARE(itens->celula(1, 2), QStringLiteral("80"));
+        QVERIFY2(mensagemEstado().startsWith(QStringLiteral("O tamanho de um item deve estar entre 1 e")),
+                 qPrintable(mensagemEstado()));
+        QCOMPARE(programa->instancia.ComprimentoObjeto[1], 500);
+        QCOMPARE(programa->instancia.TamanhoItem[2], 80);
+        QCOMPARE(grade("StringGrid3")->linhas(), linhasPlano);  // nothing changed, plan stays
+
+        teste::DigitaCelula(itens, 2, 1, QStringLiteral("50"));
+        QCOMPARE(programa->instancia.DemandaItem[1], 50);
+        confereSolucaoVazia();
+        QVERIFY2(rotuloDados().contains(QStringLiteral("Entrada.txt (alterado)")), qPrintable(rotuloDados()));
+        executa(*MetodoPorIdentificador("ffd"), false);
+        // The plan cuts the edited demand: 50 pieces of item 1.
+        GradeTexto* plano = grade("StringGrid3");
+        qint64 pecas = 0;
+        for (int j = 1; j < plano->linhas(); ++j) pecas += plano->celula(1, j).toLongLong() * plano->celula(2, j).toLongLong();
+        QCOMPARE(pecas, 50);
+    }
+
+    // Rows from the grids' context actions; the counts keep to 1..300.
+    void linhasInseridasERemovidas() {
+        carrega(kEntrada);
+        GradeTexto* itens = grade("StringGrid4");
+        itens->setCurrentCell(0, 0);
+        acao("InserirItem")->trigger();
+        QCOMPARE(programa->instancia.m, 4);
+        QCOMPARE(programa->instancia.TamanhoItem[2], 120);
+        QCOMPARE(programa->instancia.DemandaItem[2], 0);
+        QCOMPARE(programa->instancia.TamanhoItem[3], 80);
+        QCOMPARE(itens->linhas(), 5);
+        QCOMPARE(rotulo("Label14"), QStringLiteral("4"));
+        itens->setCurrentCell(3, 0);
+        acao("RemoverItem")->trigger();
+        QCOMPARE(programa->instancia.m, 3);
+        QCOMPARE(programa->instancia.TamanhoItem[3], 80);
+
+        GradeTexto* objetos = grade("StringGrid1");
+        objetos->setCurrentCell(0, 0);
+        acao("RemoverObjeto")->trigger();
+        QCOMPARE(programa->instancia.Nb, 1);
+        QCOMPARE(programa->instancia.ComprimentoObjeto[1], 460);
+        QCOMPARE(objetos->celula(0, 1), QStringLiteral("1"));
+        objetos->setCurrentCell(0, 0);
+        acao("RemoverObjeto")->trigger();
+        QCOMPARE(programa->instancia.Nb, 1);
+        QCOMPARE(mensagemEstado(), QStringLiteral("A instância precisa de pelo menos um tipo de objeto."));
+
+        QByteArray cheio = "300\n\n";
+        for (int k = 1; k <= 300; ++k) cheio += QByteArray::number(k) + " 100 1\n";
+        cheio += "\n1\n\n1 10 1\n";
+        carrega(escreve("cheio.txt", cheio));
+        acao("InserirObjeto")->trigger();
+        QCOMPARE(programa->instancia.Nb, 300);
+        QCOMPARE(mensagemEstado(), QStringLiteral("Número de tipos de objetos inválido! (Deve ser menor que 300)"));
+    }
+
+    // Saving over a file asks first; "Salvar Dados…" writes the instance as edited.
+    void salvarPerguntaAntesDeSubstituir_data() {
+        QTest::addColumn<bool>("substitui");
+        QTest::newRow("sim") << true;
+        QTest::newRow("não") << false;
+    }
+    void salvarPerguntaAntesDeSubstituir() {
+        QFETCH(bool, substitui);
+        carrega(kEntrada);
+        teste::DigitaCelula(grade("StringGrid1"), 2, 2, QStringLiteral("7"));
+        const QString caminho = escreve("existente.txt", "conteúdo antigo");
+        QString pergunta;
+        teste::RespondeArquivoSubstituindo(caminho, substitui, &pergunta);
+        acao("SalvarDados")->trigger();
+        QVERIFY2(pergunta.contains(QStringLiteral("existente.txt")), qPrintable(pergunta));
+        if (!substitui) {
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("conteúdo antigo"));
+            QVERIFY(rotuloDados().contains(QStringLiteral("(alterado)")));
+            return;
+        }
+        const DadosArquivo lido = LerArquivo(caminho.toStdString());
+        QCOMPARE(lido.Nb, 2);
+        QCOMPARE(lido.EstoqueObjeto[2], 7);
+        QCOMPARE(lido.DemandaItem[3], 20);
+        QVERIFY2(rotuloDados().startsWith(QStringLiteral("existente.txt — 2 tipos de objetos, 3 tipos de itens")),
+                 qPrintable(rotuloDados()));
+
+        // The report's dialog never proposes the instance file just saved.
+        QString nomeProposto = QStringLiteral("?"), titulo;
+        teste::QuandoModal([&](QWidget* w) {
+            titulo = w->windowTitle();
+            nomeProposto = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        acao("ResolvetodaseGerarelatrio1")->trigger();
+        QCOMPARE(titulo, QStringLiteral("Salvar relatório como"));
+        QCOMPARE(nomeProposto, QString());
+    }
+
+    // Long numbers in the panel never widen the window.
+    void numerosLongosNaoAlargam() {
+        carrega(kEntrada);
+        const DescricaoMetodo& relaxado = *MetodoPorIdentificador("relaxado");
+        ResultadoMetodo r = ExecutaMetodo(relaxado, programa->instancia);
+        r.objetos = 123456789012.34567;
+        r.perda = -1.2345678901234567e20;
+        r.tempo = 123456.789;
+        r.plano.QuantPadrao[1] = 4.78571428571429e9;
+        janela()->resize(janela()->minimumSizeHint().width(), janela()->height());
+        QCoreApplication::processEvents();
+        const int largura = janela()->width();
+        janela()->MostraSolucao(relaxado, r);
+        QTest::qWait(50);  // the layouts settle
+        QCOMPARE(janela()->width(), largura);
+        QVERIFY(janela()->minimumSizeHint().width() <= largura);
+        QCOMPARE(grade("StringGrid3")->celula(1, 1), QStringLiteral("4785714285.7143"));
+        QCOMPARE(rotulo("Label12"), QStringLiteral("123456.789"));
+    }
+
+    // A file dropped on the window is read as "Ler de Arquivo" reads it.
+    void arquivoSoltoNaJanela() {
+        QMimeData dados;
+        dados.setUrls({QUrl::fromLocalFile(kEntrada)});
+        QDragEnterEvent entrada(QPoint(50, 50), Qt::CopyAction, &dados, Qt::LeftButton, {});
+        QApplication::sendEvent(janela(), &entrada);
+        QVERIFY(entrada.isAccepted());
+        QDropEvent soltura(QPointF(50, 50), Qt::CopyAction, &dados, Qt::LeftButton, {});
+        QApplication::sendEvent(janela(), &soltura);
+        QTRY_COMPARE(rotulo("Label2"), QStringLiteral("2"));
+        QCOMPARE(programa->instancia.DemandaItem[3], 20);
+        QVERIFY(rotuloDados().startsWith(QStringLiteral("Entrada.txt — 2 tipos de objetos")));
+    }
+
+    // The recent files, the last folder and the size outlive the window; settings go to a
+    // scratch folder, never the user's.
+    void arquivosRecentes() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.filePath("config"));
+        QCoreApplication::setOrganizationName(QStringLiteral("TirvanoTeste"));
+        const QString pouco = escreve("pouco.txt", "1\n\n1 100 1\n\n2\n\n1 60 5\n2 30 4\n");
+        programa = std::make_unique<ProgramaTirvano>();
+        QVERIFY(menu("Arquivo1")->findChild<QMenu*>(QStringLiteral("ArquivosRecentes")));
+        QVERIFY(!janela()->findChild<QMenu*>(QStringLiteral("ArquivosRecentes"))->isEnabled());
+        carrega(kEntrada);
+        carrega(pouco);
+        janela()->resize(700, 520);
+        janela()->close();
+
+        programa = std::make_unique<ProgramaTirvano>();
+        janela()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela()));
+        QMenu* recentes = janela()->findChild<QMenu*>(QStringLiteral("ArquivosRecentes"));
+        const QList<QAction*> lista = recentes->actions();
+        QCOMPARE(lista.size(), 2);
+        QCOMPARE(lista[0]->data().toString(), QFileInfo(pouco).absoluteFilePath());
+        QCOMPARE(lista[1]->text(), QStringLiteral("&2  Entrada.txt"));
+        QCOMPARE(janela()->size(), QSize(700, 520));
+        lista[1]->trigger();
+        QCOMPARE(rotulo("Label2"), QStringLiteral("2"));
+        QVERIFY(rotuloDados().startsWith(QStringLiteral("Entrada.txt")));
+        // The file dialog opens in the folder of the last file.
+        QString pastaAberta;
+        teste::QuandoModal([&](QWidget* w) {
+            pastaAberta = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        acao("LerArq")->trigger();
+        QCOMPARE(pastaAberta, QFileInfo(kEntrada).absolutePath());
+        QVERIFY(QSettings().fileName().startsWith(pasta.filePath("config/TirvanoTeste/")));
+        QVERIFY(QFile::exists(QSettings().fileName()));
+        QCoreApplication::setOrganizationName(QString());
     }
 };
 

@@ -82,15 +82,17 @@ TEST(FormatoCurto, MenorTextoQueVoltaAoMesmoValor) {
 }
 
 TEST(Relogio, TempoDecorrido) {
-    // 10:00:00.000 to 10:00:01.250: the difference of two day fractions, not exactly 1.25.
+    // 10:00:00.000 to 10:00:01.250: whole milliseconds, without the noise of the difference
+    // of two day fractions (1.2499999999961986).
     const double tempo = TempoDecorrido(Relogio(10, 0, 0, 0), Relogio(10, 0, 1, 250));
-    EXPECT_EQ(tempo, 1.2499999999961986);
-    EXPECT_EQ(FormatoGeral(tempo), "1.2499999999962");
+    EXPECT_EQ(tempo, 1.25);
+    EXPECT_EQ(FormatoGeral(tempo), "1.25");
+    EXPECT_EQ(TempoDecorrido(Relogio(10, 0, 0, 0), Relogio(10, 0, 0, 152)), 0.152);
     EXPECT_EQ(TempoDecorrido(0.5, 0.5), 0);
 
     // Across midnight: 23:59:59.500 to 00:00:00.250 is 0.75 s, never negative.
     const double meiaNoite = TempoDecorrido(Relogio(23, 59, 59, 500), Relogio(0, 0, 0, 250));
-    EXPECT_NEAR(meiaNoite, 0.75, 1e-6);
+    EXPECT_EQ(meiaNoite, 0.75);
 
     const double agora = LeituraLocal();
     EXPECT_GE(agora, 0.0);

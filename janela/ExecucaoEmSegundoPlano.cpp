@@ -1,0 +1,166 @@
+#include "janela/ExecucaoEmSegundoPlano.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "estudo/RelatorioComparativo.h"
+#include "metodos/Executor.h"
+
+namespace tirvano {
+
+namespace {
+
+QString Texto(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Runs `trabalho`, turning whatever it throws into the end's message: nothing may escape
+// the worker thread.
+template <typename F>
+void Protegido(FimExecucao& fim, F&& trabalho) {
+    try {
+        trabalho();
+    } catch (const std::exception& e) {
+        fim.erro = QString::fromUtf8(e.what());
+    } catch (...) {
+        fim.erro = QStringLiteral("Erro inesperado.");
+    }
+}
+
+// Copies the finished scratch report over `caminho` through a file of the same folder that is
+// renamed into place, so the old file survives any failure.
+void SubstituiArquivo(const QString& rascunho, const QString& caminho) {
+    QFile origem(rascunho);
+    if (!origem.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            ("Não foi possível ler o relatório temporário: " + origem.errorString()).toStdString());
+    QSaveFile destino(caminho);
+    if (!destino.open(QIODevice::WriteOnly) || destino.write(origem.readAll()) < 0 ||
+        !destino.commit())
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+                                     .arg(caminho, destino.errorString())
+                                     .toStdString());
+}
+
+}  // namespace
+
+ExecucaoEmSegundoPlano::ExecucaoEmSegundoPlano(QObject* pai) : QObject(pai) {}
+
+ExecucaoEmSegundoPlano::~ExecucaoEmSegundoPlano() {
+    interrompeEAguarda();
+}
+
+bool ExecucaoEmSegundoPlano::prepara() {
+    if (ativa_) return false;
+    if (trabalhador_.joinable()) trabalhador_.join();  // the last one has already delivered
+    cancelamento_ = std::make_shared<Cancelamento>();
+    ativa_ = true;
+    ++execucao_;
+    relogio_.start();
+    return true;
+}
+
+void ExecucaoEmSegundoPlano::entrega(std::shared_ptr<FimExecucao> fim, std::uint64_t numero) {
+    // Runs on the worker: the end is handed to the GUI thread, tagged with the run's number.
+    QMetaObject::invokeMethod(
+        this,
+        [this, fim, numero] {
+            if (numero != execucao_ || !ativa_) return;  // abandoned by interrompeEAguarda
+            ativa_ = false;
+            if (trabalhador_.joinable()) trabalhador_.join();
+            emit terminou(*fim);
+        },
+        Qt::QueuedConnection);
+}
+
+bool ExecucaoEmSegundoPlano::iniciaMetodo(const DescricaoMetodo& metodo, const Instancia& inst,
+                                          std::uint64_t geracao) {
+    if (!prepara()) return false;
+    auto fim = std::make_shared<FimExecucao>();
+    fim->tipo = FimExecucao::Tipo::Metodo;
+    fim->geracao = geracao;
+    fim->metodo = &metodo;
+    const std::uint64_t numero = execucao_;
+    trabalhador_ =
+        std::thread([this, fim, copia = inst, cancelamento = cancelamento_, &metodo, numero] {
+            Protegido(*fim, [&] {
+                ParametrosExecucao parametros;
+                parametros.cancelamento = cancelamento.get();
+                fim->resultado = ExecutaMetodo(metodo, copia, parametros);
+            });
+            // What the run says, not the token: a Cancel after the end changes nothing.
+            fim->cancelado = fim->resultado.status == StatusMetodo::Cancelado;
+            entrega(fim, numero);
+        });
+    return true;
+}
+
+bool ExecucaoEmSegundoPlano::iniciaRelatorio(const Instancia& inst, const QString& caminho,
+                                             std::uint64_t geracao) {
+    if (!prepara()) return false;
+    auto fim = std::make_shared<FimExecucao>();
+    fim->tipo = FimExecucao::Tipo::Relatorio;
+    fim->geracao = geracao;
+    fim->caminho = caminho;
+    const std::uint64_t numero = execucao_;
+    trabalhador_ = std::thread([this, fim, copia = inst, cancelamento = cancelamento_, numero] {
+        Protegido(*fim, [&] {
+            QTemporaryFile rascunho(
+                QDir::temp().filePath(QStringLiteral("tirvano-relatorio-XXXXXX.txt")));
+            if (!rascunho.open())
+                throw std::runtime_error(
+                    ("Não foi possível criar um arquivo temporário: " + rascunho.errorString())
+                        .toStdString());
+            rascunho.close();
+            ParametrosExecucao parametros;
+            parametros.cancelamento = cancelamento.get();
+            // The callback may come from any of the report's threads, one call at a time.
+            auto aviso = [&](const DescricaoMetodo& metodo, const ResultadoMetodo& r, int feitos,
+                             int total) {
+                ResumoMetodo resumo{
+                    &metodo, r.status, r.temPlano, r.objetos, r.temPlano ? r.plano.NumPadroes : 0,
+                    r.perda, r.tempo};
+                fim->resumos.push_back(resumo);
+                const QString nome = Texto(metodo.rotuloMenu);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, numero, feitos, total, nome] {
+                        if (numero == execucao_ && ativa_) emit progresso(feitos, total, nome);
+                    },
+                    Qt::QueuedConnection);
+            };
+            CriaRelatorio(copia, rascunho.fileName().toStdString(), parametros, aviso);
+            // Read once: a Cancel that comes after this point no longer stops the file.
+            fim->cancelado = cancelamento->cancelado();
+            if (fim->cancelado) return;
+            SubstituiArquivo(rascunho.fileName(), fim->caminho);
+        });
+        // The report's order, whatever order the methods finished in.
+        std::stable_sort(fim->resumos.begin(), fim->resumos.end(),
+                         [](const ResumoMetodo& a, const ResumoMetodo& b) {
+                             return a.metodo->ordemRelatorio < b.metodo->ordemRelatorio;
+                         });
+        entrega(fim, numero);
+    });
+    return true;
+}
+
+void ExecucaoEmSegundoPlano::cancela() {
+    if (ativa_ && cancelamento_) cancelamento_->cancela();
+}
+
+void ExecucaoEmSegundoPlano::interrompeEAguarda() {
+    if (cancelamento_) cancelamento_->cancela();
+    if (trabalhador_.joinable()) trabalhador_.join();
+    ativa_ = false;
+    ++execucao_;  // whatever the worker queued is now stale
+}
+
+}  // namespace tirvano

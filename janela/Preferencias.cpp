@@ -1,0 +1,72 @@
+#include "janela/Preferencias.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace tirvano {
+
+namespace {
+
+const QString kRecentes = QStringLiteral("arquivosRecentes");
+const QString kPastaDados = QStringLiteral("pastaDados");
+const QString kPastaRelatorio = QStringLiteral("pastaRelatorio");
+const QString kGeometria = QStringLiteral("janela/geometria");
+
+QString Absoluto(const QString& caminho) {
+    return QFileInfo(caminho).absoluteFilePath();
+}
+
+}  // namespace
+
+bool Preferencias::persistentes() {
+    return !QCoreApplication::organizationName().isEmpty();
+}
+
+Preferencias::Preferencias() {
+    if (!persistentes()) return;
+    const QSettings s;
+    recentes_ = s.value(kRecentes).toStringList().mid(0, MaxRecentes);
+    pastaDados_ = s.value(kPastaDados).toString();
+    pastaRelatorio_ = s.value(kPastaRelatorio).toString();
+    geometria_ = s.value(kGeometria).toByteArray();
+}
+
+void Preferencias::grava() const {
+    if (!persistentes()) return;
+    QSettings s;
+    s.setValue(kRecentes, recentes_);
+    s.setValue(kPastaDados, pastaDados_);
+    s.setValue(kPastaRelatorio, pastaRelatorio_);
+    s.setValue(kGeometria, geometria_);
+}
+
+void Preferencias::acrescentaRecente(const QString& caminho) {
+    const QString absoluto = Absoluto(caminho);
+    recentes_.removeAll(absoluto);
+    recentes_.prepend(absoluto);
+    while (recentes_.size() > MaxRecentes) recentes_.removeLast();
+    grava();
+}
+
+void Preferencias::removeRecente(const QString& caminho) {
+    recentes_.removeAll(Absoluto(caminho));
+    grava();
+}
+
+void Preferencias::definePastaDados(const QString& pasta) {
+    pastaDados_ = pasta;
+    grava();
+}
+
+void Preferencias::definePastaRelatorio(const QString& pasta) {
+    pastaRelatorio_ = pasta;
+    grava();
+}
+
+void Preferencias::defineGeometria(const QByteArray& geometria) {
+    geometria_ = geometria;
+    grava();
+}
+
+}  // namespace tirvano

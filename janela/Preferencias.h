@@ -1,0 +1,45 @@
+#pragma once
+// What the window remembers between sessions: its geometry, the last folders and the recent
+// instance files. Kept in QSettings under the application's organisation and name, set by
+// PreparaAplicacao; without them (the GUI tests) everything lives in memory only and the
+// user's real settings are never touched.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tirvano {
+
+class Preferencias {
+public:
+    static constexpr int MaxRecentes = 8;
+
+    // Reads what was saved, when settings are in use.
+    Preferencias();
+
+    // Settings are in use: the application has an organisation name.
+    static bool persistentes();
+
+    QStringList recentes() const { return recentes_; }
+    // Puts the file first (once) and trims the list.
+    void acrescentaRecente(const QString& caminho);
+    void removeRecente(const QString& caminho);
+
+    QString pastaDados() const { return pastaDados_; }
+    void definePastaDados(const QString& pasta);
+    QString pastaRelatorio() const { return pastaRelatorio_; }
+    void definePastaRelatorio(const QString& pasta);
+
+    QByteArray geometria() const { return geometria_; }
+    void defineGeometria(const QByteArray& geometria);
+
+private:
+    void grava() const;
+
+    QStringList recentes_;
+    QString pastaDados_;
+    QString pastaRelatorio_;
+    QByteArray geometria_;
+};
+
+}  // namespace tirvano
