@@ -13,7 +13,8 @@ namespace tirvano {
 
 // One iteration of Stadtler's rounding: appends the candidates whose fractional part is
 // below 1e-5 with their exact quantity, then the one with the largest fractional part
-// rounded up; then lowers the last pattern once for every object type taken beyond `estoque`.
+// rounded up; a candidate longer than its object is never appended. Then lowers the last
+// pattern once for every object type taken beyond `estoque`.
 void AcrescentaCandidatosStadtler(const Instancia& inst, SolucaoCorte& sol,
                                   const SolucaoCorte& trabalho, int numCandidatos,
                                   const Vetor& estoque);

@@ -154,16 +154,16 @@ TEST(PropriedadesHeuristicas, PlanosDoExemploDoPrograma) {
         {"nova3", arredondado},
         // 2.5 goes up to 3, then (0, 0, 10) 1.2 times up to 2; the surplus phase lowers both
         // and FFD cuts the rest. The pattern of quantity 0 is the second relaxation's; the
-        // whole-numbered one keeps the relaxation's 1.0000000000000002.
+        // whole-numbered one, kept as the relaxation's 1.0000000000000002, comes out as 1.
         {"stadtler",
-         {{1, std::nextafter(1.0, 2.0), {0, 5, 2}}, {1, 2, {2, 2, 2}}, {1, 0, {1, 0, 0}}, {1, 1, {0, 0, 10}},
+         {{1, 1, {0, 5, 2}}, {1, 2, {2, 2, 2}}, {1, 0, {1, 0, 0}}, {1, 1, {0, 0, 10}},
           {2, 1, {1, 1, 4}}}},
     };
     for (const auto& [metodo, plano] : casos) {
         const ResultadoMetodo r = ExecutaMetodo(MetodoDe(metodo), inst);
         ASSERT_TRUE(r.temPlano) << metodo;
         EXPECT_EQ(Plano(inst, r.plano), plano) << metodo;
-        EXPECT_NEAR(r.objetos, 5, 1e-12) << metodo;
+        EXPECT_EQ(r.objetos, 5) << metodo;
         EXPECT_EQ(r.perda, 60) << metodo;
     }
 }
