@@ -1,14 +1,15 @@
 // `corte experimento`: every chosen method on many generated instances, summarised per class.
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
 #include "estudo/Experimento.h"
 #include "corte/Corte.h"
 #include "corte/Opcoes.h"
+#include "io/ArquivoTexto.h"
 #include "io/Numeros.h"
 #include "modelo/Erros.h"
 
@@ -144,11 +145,10 @@ int ComandoExperimento(const Argumentos& argumentos, std::ostream& saida, std::o
     if (!lidas) return ErroDeUso(erro);
     const OpcoesExperimento& o = *lidas;
 
-    std::ofstream csv;
-    if (o.csv) {
-        csv.open(*o.csv, std::ios::binary);
-        if (!csv) throw ErroEntrada("Não foi possível criar o arquivo " + Aspas(*o.csv) + ".");
-    }
+    // Created first, so that a CSV that cannot be written stops the run before it starts;
+    // it replaces the old file only when complete.
+    std::optional<GravacaoSegura> csv;
+    if (o.csv) csv.emplace(*o.csv);
 
     const auto progresso = [&](const ResultadoCaso& r, int feitos, int total) {
         erro << Descreve(r.caso) << '/' << o.plano.instancias << " (" << feitos << '/' << total
@@ -176,10 +176,11 @@ int ComandoExperimento(const Argumentos& argumentos, std::ostream& saida, std::o
 
     EscreveTabelaExperimento(saida, ResumeExperimento(o.plano, resultados));
 
-    if (o.csv) {
-        EscreveCsvExperimento(csv, o.plano, resultados);
-        csv.close();
-        if (!csv) throw ErroEntrada("Erro ao escrever o arquivo " + Aspas(*o.csv) + ".");
+    if (csv) {
+        std::ostringstream texto;
+        EscreveCsvExperimento(texto, o.plano, resultados);
+        csv->escreve(texto.str());
+        csv->conclui();
     }
     if (geradas == 0) {
         erro << "Nenhuma instância pôde ser gerada com essas classes e contagens.\n";

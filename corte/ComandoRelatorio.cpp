@@ -20,7 +20,7 @@ std::string SemDoisPontos(std::string_view titulo) {
 // standard error, the window's closing message on standard output.
 int ComandoRelatorio(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro) {
     if (argumentos.size() != 2) return ErroDeUso(erro);
-    const Instancia inst = LeInstancia(argumentos[0]);
+    const Instancia inst = LeInstanciaParaResolver(argumentos[0]);
     CriaRelatorio(inst, argumentos[1], {},
                   [&erro](const DescricaoMetodo& metodo, const ResultadoMetodo&, int, int) {
                       erro << "Concluído: " << SemDoisPontos(metodo.tituloRelatorio) << '\n'

@@ -30,7 +30,7 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
     if (const auto limite = linha->valor("--limite"))
         parametros.limiteSegundos = LimiteDeTempo(*limite);
 
-    const Instancia inst = LeInstancia(linha->posicionais[1]);
+    const Instancia inst = LeInstanciaParaResolver(linha->posicionais[1]);
     const ResultadoMetodo r = ExecutaMetodo(*metodo, inst, parametros);
     EscrevePlano(saida, linha->tem("--json") ? FormatoPlano::Json : FormatoPlano::Texto, *metodo,
                  inst, r);

@@ -75,7 +75,13 @@ double LimiteDeTempo(const std::string& texto) {
 
 Instancia LeInstancia(const std::string& caminho) {
     Instancia inst;
-    if (auto mensagem = CarregaArquivo(caminho, inst)) throw ErroEntrada(*mensagem);
+    if (auto mensagem = CarregaArquivo(caminho, inst)) throw ErroEntrada(caminho + ": " + *mensagem);
+    return inst;
+}
+
+Instancia LeInstanciaParaResolver(const std::string& caminho) {
+    Instancia inst = LeInstancia(caminho);
+    if (auto mensagem = VerificaValores(inst)) throw ErroEntrada(caminho + ": " + *mensagem);
     return inst;
 }
 

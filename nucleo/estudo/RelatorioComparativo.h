@@ -17,9 +17,10 @@ using ProgressoRelatorio = std::function<void(const DescricaoMetodo& metodo,
                                               const ResultadoMetodo& resultado, int feitos,
                                               int total)>;
 
-// Writes the header, then runs the report's methods in order, appending one section per
-// method. Throws ErroEntrada on a write error (what was written stays) or when the instance
-// holds values the solvers cannot work with (then nothing is written).
+// Writes the header, then runs the report's methods in order, one section per method; the
+// file is replaced only when the whole report is written. Throws ErroEntrada on a write
+// error or when the instance holds values the solvers cannot work with; either way the old
+// file stays as it was.
 void CriaRelatorio(const Instancia& inst, const std::string& caminho,
                    const ParametrosExecucao& parametros = {},
                    const ProgressoRelatorio& progresso = {});
