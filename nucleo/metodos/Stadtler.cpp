@@ -46,8 +46,10 @@ void AcrescentaCandidatosStadtler(const Instancia& inst, SolucaoCorte& sol,
         const double q = trabalho.QuantPadrao[c];
         const double f = q - static_cast<double>(Trunca(q));
         if (static_cast<long double>(f) < kToleranciaStadtler) {
-            AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(c), q,
-                             trabalho.ObjetoPadrao[c]);
+            // Whole objects only: kept as 2.0000004 with 715827882 pieces each, the count
+            // of cut pieces below would see 334 pieces that no object cuts.
+            AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(c),
+                             static_cast<double>(Trunca(q)), trabalho.ObjetoPadrao[c]);
         } else if (f > melhorFracao) {
             escolhido = c;
             melhorFracao = f;

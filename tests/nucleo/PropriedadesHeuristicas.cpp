@@ -226,7 +226,7 @@ TEST(PropriedadesHeuristicas, PlanosDoExemploDoPrograma) {
         {"nova3", arredondado},
         // 2.5 goes up to 3, then (0, 0, 10) 1.2 times up to 2; the surplus phase lowers both
         // and FFD cuts the rest. The pattern of quantity 0 is the second relaxation's; the
-        // whole-numbered one, kept as the relaxation's 1.0000000000000002, comes out as 1.
+        // whole-numbered one (the relaxation's 1.0000000000000002) goes in as 1.
         {"stadtler",
          {{1, 1, {0, 5, 2}}, {1, 2, {2, 2, 2}}, {1, 0, {1, 0, 0}}, {1, 1, {0, 0, 10}},
           {2, 1, {1, 1, 4}}}},
