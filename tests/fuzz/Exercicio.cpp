@@ -158,16 +158,26 @@ std::optional<std::string> ExercitaMetodos(const std::uint8_t* dados, std::size_
     try {
         const std::optional<Instancia> inst = Le(dados, tamanho);
         if (!inst || !DentroDosLimites(*inst) || VerificaValores(*inst)) return std::nullopt;
+        return VerificaMetodos(*inst);
+    } catch (const std::string& falha) {
+        return falha;
+    } catch (const std::exception& e) {
+        return std::string("exceção: ") + e.what();
+    }
+}
+
+std::optional<std::string> VerificaMetodos(const Instancia& inst) {
+    try {
         std::optional<double> perdaRelaxada;
         for (const DescricaoMetodo& d : Metodos()) {
             const std::string metodo(d.identificador);
-            const ResultadoMetodo r = ExecutaMetodo(d, *inst);
+            const ResultadoMetodo r = ExecutaMetodo(d, inst);
             if (!r.temPlano) {
                 if (r.status != StatusMetodo::SemSolucao && r.status != StatusMetodo::Infactivel)
                     return metodo + ": sem plano e sem status de falta de solução";
                 continue;
             }
-            if (auto falha = ConfirmaPlano(*inst, d, r)) return metodo + ": " + *falha;
+            if (auto falha = ConfirmaPlano(inst, d, r)) return metodo + ": " + *falha;
             if (!d.planoInteiro) {
                 perdaRelaxada = r.perda;
             } else if (perdaRelaxada && r.perda < *perdaRelaxada - 1e-6) {
@@ -175,8 +185,6 @@ std::optional<std::string> ExercitaMetodos(const std::uint8_t* dados, std::size_
             }
         }
         return std::nullopt;
-    } catch (const std::string& falha) {
-        return falha;
     } catch (const std::exception& e) {
         return std::string("exceção: ") + e.what();
     }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "modelo/Instancia.h"
+
 namespace tirvano::fuzz {
 
 // The instance reader on the bytes as a file: read, count check, written back and read again
@@ -21,8 +23,14 @@ constexpr int kMaxComprimento = 10000;  // object and item lengths
 constexpr int kMaxDemanda = 50;
 constexpr int kMaxEstoque = 10000;
 
-// Reads the bytes as an instance file and, within the caps, runs every method of the table
-// through the runner, checking each plan independently of the runner's own check.
+// Every method of the table through the runner on an instance the solvers accept, each plan
+// checked independently of the runner's own check: an integer plan cuts the demand exactly
+// within the stock, with whole quantities and patterns that fit (even those cut zero times,
+// since they are listed); the relaxation's patterns fit, its quantities are not negative and
+// its loss bounds every integer plan's. A method without a plan must say why.
+std::optional<std::string> VerificaMetodos(const Instancia& inst);
+
+// Reads the bytes as an instance file and, within the caps, runs VerificaMetodos.
 std::optional<std::string> ExercitaMetodos(const std::uint8_t* dados, std::size_t tamanho);
 
 }  // namespace tirvano::fuzz
