@@ -145,10 +145,9 @@ int ComandoExperimento(const Argumentos& argumentos, std::ostream& saida, std::o
     if (!lidas) return ErroDeUso(erro);
     const OpcoesExperimento& o = *lidas;
 
-    // Created first, so that a CSV that cannot be written stops the run before it starts;
-    // it replaces the old file only when complete.
-    std::optional<GravacaoSegura> csv;
-    if (o.csv) csv.emplace(*o.csv);
+    // A CSV that cannot be written stops the run before it starts; it replaces the old file
+    // only when complete.
+    if (o.csv) ConfereGravacao(*o.csv);
 
     const auto progresso = [&](const ResultadoCaso& r, int feitos, int total) {
         erro << Descreve(r.caso) << '/' << o.plano.instancias << " (" << feitos << '/' << total
@@ -176,11 +175,10 @@ int ComandoExperimento(const Argumentos& argumentos, std::ostream& saida, std::o
 
     EscreveTabelaExperimento(saida, ResumeExperimento(o.plano, resultados));
 
-    if (csv) {
+    if (o.csv) {
         std::ostringstream texto;
         EscreveCsvExperimento(texto, o.plano, resultados);
-        csv->escreve(texto.str());
-        csv->conclui();
+        GravaArquivoSeguro(*o.csv, texto.str());
     }
     if (geradas == 0) {
         erro << "Nenhuma instância pôde ser gerada com essas classes e contagens.\n";

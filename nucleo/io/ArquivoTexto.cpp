@@ -159,6 +159,10 @@ void GravacaoSegura::conclui() {
     concluida_ = true;
 }
 
+void ConfereGravacao(const std::string& caminho) {
+    const GravacaoSegura teste(caminho);  // discarded unfinished: the temporary file goes
+}
+
 void GravaArquivoSeguro(const std::string& caminho, std::string_view texto) {
     GravacaoSegura arquivo(caminho);
     arquivo.escreve(texto);

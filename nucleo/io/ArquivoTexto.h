@@ -55,4 +55,9 @@ private:
 // The whole text as one safe write.
 void GravaArquivoSeguro(const std::string& caminho, std::string_view texto);
 
+// Throws what GravaArquivoSeguro would throw before writing (a missing folder, a folder in
+// the target's place, no permission), leaving nothing behind: for a long run that writes its
+// file at the end, so that it stops before it starts and no temporary file waits meanwhile.
+void ConfereGravacao(const std::string& caminho);
+
 }  // namespace tirvano
