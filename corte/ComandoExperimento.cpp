@@ -1,14 +1,15 @@
 // `corte experimento`: every chosen method on many generated instances, summarised per class.
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
 #include "estudo/Experimento.h"
 #include "corte/Corte.h"
 #include "corte/Opcoes.h"
+#include "io/ArquivoTexto.h"
 #include "io/Numeros.h"
 #include "modelo/Erros.h"
 
@@ -146,11 +147,9 @@ int ComandoExperimento(const Argumentos& argumentos, std::ostream& saida, std::o
     if (!lidas) return ErroDeUso(erro);
     const OpcoesExperimento& o = *lidas;
 
-    std::ofstream csv;
-    if (o.csv) {
-        csv.open(*o.csv, std::ios::binary);
-        if (!csv) throw ErroEntrada("Não foi possível criar o arquivo " + Aspas(*o.csv) + ".");
-    }
+    // A CSV that cannot be written stops the run before it starts; it replaces the old file
+    // only when complete.
+    if (o.csv) ConfereGravacao(*o.csv);
 
     const auto progresso = [&](const ResultadoCaso& r, int feitos, int total) {
         erro << Descreve(r.caso) << '/' << o.plano.instancias << " (" << feitos << '/' << total
@@ -179,9 +178,9 @@ int ComandoExperimento(const Argumentos& argumentos, std::ostream& saida, std::o
     EscreveTabelaExperimento(saida, ResumeExperimento(o.plano, resultados));
 
     if (o.csv) {
-        EscreveCsvExperimento(csv, o.plano, resultados);
-        csv.close();
-        if (!csv) throw ErroEntrada("Erro ao escrever o arquivo " + Aspas(*o.csv) + ".");
+        std::ostringstream texto;
+        EscreveCsvExperimento(texto, o.plano, resultados);
+        GravaArquivoSeguro(*o.csv, texto.str());
     }
     if (geradas == 0) {
         erro << "Nenhuma instância pôde ser gerada com essas classes e contagens.\n";

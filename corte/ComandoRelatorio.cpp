@@ -26,8 +26,7 @@ int ComandoRelatorio(const Argumentos& todos, std::ostream& saida, std::ostream&
     const std::optional<LinhaDeComando> linha = AnalisaLinha(todos, kOpcoes);
     if (!linha || linha->posicionais.size() != 2) return ErroDeUso(erro);
     const Argumentos& argumentos = linha->posicionais;
-    Instancia inst = LeInstancia(argumentos[0]);
-    AplicaGeometria(*linha, inst);
+    const Instancia inst = LeInstanciaParaResolver(argumentos[0], *linha);
     CriaRelatorio(inst, argumentos[1], {},
                   [&erro](const DescricaoMetodo& metodo, const ResultadoMetodo&, int, int) {
                       erro << "Concluído: " << SemDoisPontos(metodo.tituloRelatorio) << '\n'

@@ -61,8 +61,7 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
     if (const auto limite = linha->valor("--limite"))
         parametros.limiteSegundos = LimiteDeTempo(*limite);
 
-    Instancia inst = LeInstancia(linha->posicionais[1]);
-    AplicaGeometria(*linha, inst);
+    const Instancia inst = LeInstanciaParaResolver(linha->posicionais[1], *linha);
     const ResultadoMetodo r = ExecutaMetodo(*metodo, inst, parametros);
 
     const SolucaoCorte semPlano;

@@ -93,7 +93,7 @@ double LimiteDeTempo(const std::string& texto) {
 
 Instancia LeInstancia(const std::string& caminho) {
     Instancia inst;
-    if (auto mensagem = CarregaArquivo(caminho, inst)) throw ErroEntrada(*mensagem);
+    if (auto mensagem = CarregaArquivo(caminho, inst)) throw ErroEntrada(caminho + ": " + *mensagem);
     return inst;
 }
 

@@ -20,7 +20,8 @@ constexpr int kUsoIncorreto = 2;
 int ExecutaCorte(const Argumentos& argumentos, std::ostream& saida, std::ostream& erro);
 
 // Loads an instance file as the window does. A rejected count is bad input like any other:
-// it is thrown as ErroEntrada with the count check's message.
+// it is thrown as ErroEntrada with the count check's message after the file's name
+// ("a.txt: Número de tipos de objetos inválido! ...").
 Instancia LeInstancia(const std::string& caminho);
 
 // Wrong usage that deserves its own line before the usage text (a bad --limite, say).

@@ -5,6 +5,7 @@
 
 #include "io/Numeros.h"
 #include "modelo/Erros.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano::corte {
 
@@ -61,6 +62,15 @@ void AplicaGeometria(const LinhaDeComando& linha, int& kerf, int& refilo, int& s
 
 void AplicaGeometria(const LinhaDeComando& linha, Instancia& inst) {
     AplicaGeometria(linha, inst.Kerf, inst.Refilo, inst.SobraMinima);
+}
+
+Instancia LeInstanciaParaResolver(const std::string& caminho, const LinhaDeComando& linha) {
+    Instancia inst = LeInstancia(caminho);
+    AplicaGeometria(linha, inst);
+    auto mensagem = VerificaValores(inst);
+    if (!mensagem) mensagem = VerificaGeometria(inst);
+    if (mensagem) throw ErroEntrada(caminho + ": " + *mensagem);
+    return inst;
 }
 
 }  // namespace tirvano::corte

@@ -44,4 +44,9 @@ void AplicaGeometria(const LinhaDeComando& linha, int& kerf, int& refilo, int& s
 // The same on an instance's values, over what its file said.
 void AplicaGeometria(const LinhaDeComando& linha, Instancia& inst);
 
+// The instance of a command that solves: read as `corte ler` reads it, the file's kerf, trim
+// and minimum offcut replaced by the options given, then checked (the values the methods need
+// and the geometry), every refusal naming the file.
+Instancia LeInstanciaParaResolver(const std::string& caminho, const LinhaDeComando& linha);
+
 }  // namespace tirvano::corte

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -241,13 +242,20 @@ bool DiagramaCorte::salvaPng(const QString& caminho) {
         p.setRenderHint(QPainter::TextAntialiasing);
         pintura_.desenhaTudo(p, fm, tamanho.width(), PinturaDiagrama::EstiloClaro());
     }
-    return imagem.save(caminho, "PNG");
+    // Written beside the target and renamed over it only when complete: a failed save
+    // keeps the old file.
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly)) return false;
+    if (!imagem.save(&arquivo, "PNG")) return false;  // discarded with `arquivo`
+    return arquivo.commit();
 }
 
 bool DiagramaCorte::salvaSvg(const QString& caminho) {
 #if TIRVANO_COM_SVG
+    QSaveFile arquivo(caminho);  // as in salvaPng: the old file stays until commit()
+    if (!arquivo.open(QIODevice::WriteOnly)) return false;
     QSvgGenerator gerador;
-    gerador.setFileName(caminho);
+    gerador.setOutputDevice(&arquivo);
     gerador.setResolution(static_cast<int>(ResolucaoExportada));
     gerador.setTitle("Diagrama de corte");
     gerador.setDescription("Padrões de corte desenhados em escala");
@@ -260,7 +268,7 @@ bool DiagramaCorte::salvaSvg(const QString& caminho) {
     p.setFont(font());
     pintura_.desenhaTudo(p, fm, tamanho.width(), PinturaDiagrama::EstiloClaro());
     if (!p.end()) return false;
-    return QFileInfo(caminho).size() > 0;
+    return arquivo.size() > 0 && arquivo.commit();
 #else
     (void)caminho;
     return false;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "io/ArquivoTexto.h"
 #include "io/EscritaRelatorio.h"
 #include "metodos/Executor.h"
 #include "modelo/Erros.h"
@@ -34,6 +35,14 @@ std::vector<std::size_t> OrdemDeExecucao(const std::vector<const DescricaoMetodo
     return ordem;
 }
 
+// The whole report lands at once; a cancelled report is not written at all, since its
+// cancelled methods would read as having no feasible solution.
+void GravaRelatorio(const std::string& caminho, const std::string& texto,
+                    const ParametrosExecucao& parametros) {
+    if (parametros.cancelado()) throw ExecucaoCancelada();
+    GravaArquivoSeguro(caminho, texto);
+}
+
 }  // namespace
 
 void CriaRelatorio(const Instancia& inst, const std::string& caminho,
@@ -42,7 +51,11 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
     if (auto erro = VerificaValores(inst)) throw ErroEntrada(*erro);
     if (auto erro = VerificaGeometria(inst)) throw ErroEntrada(*erro);
 
-    GravarDadosRelatorio(caminho, inst);
+    // The report lands whole when every method is done; a failure on the way (a full disk,
+    // a method's error, the program stopped) leaves the old file as it was. A folder that
+    // cannot take the file is reported before any solve.
+    ConfereGravacao(caminho);
+    std::string texto = TextoDadosRelatorio(inst);
     const std::vector<const DescricaoMetodo*> metodos = MetodosDoRelatorio();
     const int total = static_cast<int>(metodos.size());
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -52,15 +65,16 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
         int feitos = 0;
         for (const DescricaoMetodo* metodo : metodos) {
             const ResultadoMetodo r = ExecutaMetodo(*metodo, inst, parametros);
-            GravarSolucaoRelatorio(caminho, inst, metodo->tituloRelatorio, r);
+            texto += TextoSolucaoRelatorio(inst, metodo->tituloRelatorio, r);
             if (progresso) progresso(*metodo, r, ++feitos, total);
         }
+        GravaRelatorio(caminho, texto, parametros);
         return;
     }
 
-    // Workers run the methods; this thread waits, writes the sections in the report's order
-    // as soon as each one and all before it are done, and calls `progresso` as each method
-    // finishes. An internal token lets a write error or the caller's cancellation stop every
+    // Workers run the methods; this thread waits, adds the sections in the report's order as
+    // soon as each one and all before it are done, and calls `progresso` as each method
+    // finishes. An internal token lets an error or the caller's cancellation stop every
     // running method.
     Cancelamento interno;
     ParametrosExecucao paraMetodos = parametros;
@@ -130,8 +144,8 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
                 if (progresso) progresso(*metodos[i], *resultados[i], ++feitos, total);
             }
             while (escritos < metodos.size() && resultados[escritos]) {
-                GravarSolucaoRelatorio(caminho, inst, metodos[escritos]->tituloRelatorio,
-                                       *resultados[escritos]);
+                texto += TextoSolucaoRelatorio(inst, metodos[escritos]->tituloRelatorio,
+                                               *resultados[escritos]);
                 resultados[escritos].reset();
                 ++escritos;
             }
@@ -146,6 +160,7 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
     }
     for (std::thread& t : trabalhadores) t.join();
     if (falha) std::rethrow_exception(falha);
+    GravaRelatorio(caminho, texto, parametros);
 }
 
 std::string MensagemRelatorioCriado(const std::string& caminho) {

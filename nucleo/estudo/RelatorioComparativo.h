@@ -19,13 +19,15 @@ using ProgressoRelatorio = std::function<void(const DescricaoMetodo& metodo,
                                               const ResultadoMetodo& resultado, int feitos,
                                               int total)>;
 
-// Writes the header, then runs the report's methods and appends one section per method in
-// the report's order. The methods are independent: with `threads` > 1 (0: one per
-// processor) they run that many at a time, each timed on its own; the file is the same
-// apart from the times. parametros.progresso, if set, is called from the worker threads,
-// one call at a time. The caller's cancellation stops every running method. Throws
-// ErroEntrada on a write error (what was written stays; the running methods are stopped)
-// or when the instance holds values the solvers cannot work with (then nothing is written).
+// Runs the report's methods and writes the header and one section per method, in the
+// report's order. The methods are independent: with `threads` > 1 (0: one per processor)
+// they run that many at a time, each timed on its own; the file is the same apart from the
+// times. parametros.progresso, if set, is called from the worker threads, one call at a
+// time; `progresso` from the calling thread as each method finishes. The file is replaced
+// only when the whole report is written. The caller's cancellation stops every running
+// method and writes nothing (throws ExecucaoCancelada). Throws ErroEntrada on a write error
+// or when the instance holds values the solvers cannot work with; either way the old file
+// stays as it was.
 void CriaRelatorio(const Instancia& inst, const std::string& caminho,
                    const ParametrosExecucao& parametros = {},
                    const ProgressoRelatorio& progresso = {}, int threads = 0);

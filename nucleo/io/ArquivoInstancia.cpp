@@ -3,8 +3,8 @@
 // The instance file is read as a stream of bytes: any byte up to 32 separates numbers, and
 // only two kinds of skip are tied to lines (the rest of the current line, and a whole
 // line); a line ends at a line feed. Numbers missing at the end of the file read as 0.
-// Files are opened and closed within each call; every write is checked, and so is the
-// close, so that a full disk is reported instead of leaving a silently short file.
+// Files are opened and closed within each call; a write lands whole or not at all, so that a
+// full disk is reported instead of leaving a short file.
 
 #include <cerrno>
 #include <cstdio>
@@ -257,7 +257,7 @@ std::string TextoArquivo(const Instancia& inst) {
 }
 
 void GravarArquivo(const Instancia& inst, const std::string& caminho) {
-    EscreveArquivo(caminho, TextoArquivo(inst), ModoEscrita::Cria);
+    GravaArquivoSeguro(caminho, TextoArquivo(inst));
 }
 
 }  // namespace tirvano

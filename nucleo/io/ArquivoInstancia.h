@@ -43,7 +43,8 @@ std::optional<std::string> CarregaArquivo(const std::string& caminho, Instancia&
 // after an empty line, only when kerf, trim or minimum offcut is not 0 or a unit is set.
 std::string TextoArquivo(const Instancia& inst);
 
-// Creates or empties the file and writes the instance. Throws ErroEntrada on failure.
+// Writes the instance to the file, replacing it only when complete (GravaArquivoSeguro).
+// Throws ErroEntrada on failure, the old file kept.
 void GravarArquivo(const Instancia& inst, const std::string& caminho);
 
 }  // namespace tirvano

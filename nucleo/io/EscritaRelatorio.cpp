@@ -1,9 +1,7 @@
 #include "io/EscritaRelatorio.h"
 
-// The report is Windows-1252 text with CRLF line ends. The file is opened and closed once
-// for the header and once per section, so it never stays open across a solve.
+// The report is Windows-1252 text with CRLF line ends.
 
-#include "io/ArquivoTexto.h"
 #include "io/Formato.h"
 
 namespace tirvano {
@@ -46,7 +44,7 @@ std::string Inteiro(long long valor, std::size_t largura) {
 
 }  // namespace
 
-void GravarDadosRelatorio(const std::string& caminho, const Instancia& inst) {
+std::string TextoDadosRelatorio(const Instancia& inst) {
     std::string s;
     s += Linha("");
     s += Linha("Dados do Problema de Corte de Estoque:");
@@ -74,11 +72,11 @@ void GravarDadosRelatorio(const std::string& caminho, const Instancia& inst) {
         s += Linha("");
     }
     s += Linha("");
-    EscreveArquivo(caminho, s, ModoEscrita::Cria);
+    return s;
 }
 
-void GravarSolucaoRelatorio(const std::string& caminho, const Instancia& inst,
-                            std::string_view titulo, const ResultadoMetodo& resultado) {
+std::string TextoSolucaoRelatorio(const Instancia& inst, std::string_view titulo,
+                                  const ResultadoMetodo& resultado) {
     const SolucaoCorte& sol = resultado.plano;
     std::string s;
     s += Linha("");
@@ -102,7 +100,7 @@ void GravarSolucaoRelatorio(const std::string& caminho, const Instancia& inst,
         s += Linha("Tempo de Execução: " + FormatoFixo(resultado.tempo, 6, 3) + " seg");
     }
     s += Linha("");
-    EscreveArquivo(caminho, s, ModoEscrita::Acrescenta);
+    return s;
 }
 
 }  // namespace tirvano

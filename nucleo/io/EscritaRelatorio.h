@@ -1,6 +1,6 @@
 #pragma once
-// The comparative report's writer: the header with the instance, then one section per method.
-// Windows-1252 text, CRLF line ends. Failures raise ErroEntrada; what was written stays.
+// The comparative report's text: the header with the instance, then one section per method.
+// Windows-1252 text, CRLF line ends. CriaRelatorio writes it to its file.
 
 #include <string>
 #include <string_view>
@@ -10,12 +10,12 @@
 
 namespace tirvano {
 
-// Creates or empties the file and writes the header.
-void GravarDadosRelatorio(const std::string& caminho, const Instancia& inst);
+// The header: the instance's objects and items.
+std::string TextoDadosRelatorio(const Instancia& inst);
 
-// Appends one method's section: its patterns, objects, patterns count, loss and time, or the
-// line saying it found no feasible solution. The file must exist.
-void GravarSolucaoRelatorio(const std::string& caminho, const Instancia& inst,
-                            std::string_view titulo, const ResultadoMetodo& resultado);
+// One method's section: its patterns, objects, patterns count, loss and time, or the line
+// saying it found no feasible solution.
+std::string TextoSolucaoRelatorio(const Instancia& inst, std::string_view titulo,
+                                  const ResultadoMetodo& resultado);
 
 }  // namespace tirvano

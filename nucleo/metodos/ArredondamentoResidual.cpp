@@ -1,7 +1,9 @@
 #include "metodos/ArredondamentoResidual.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "metodos/Construtivas.h"
 #include "metodos/PlanoParcial.h"
@@ -26,6 +28,23 @@ bool ArredondaECompleta(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda
 
 }  // namespace
 
+void LimitaPelaDemanda(const Instancia& inst, SolucaoCorte& trabalho,
+                       const Vetor& DemandaResidual) {
+    std::vector<long long> resto(static_cast<std::size_t>(inst.m) + 1, 0);
+    for (int i = 1; i <= inst.m; ++i) resto[static_cast<std::size_t>(i)] = DemandaResidual[i];
+    for (int j = 1; j <= trabalho.NumPadroes; ++j) {
+        const std::int32_t* pecas = trabalho.MatrizPadroes.coluna(j);
+        double q = trabalho.QuantPadrao[j];
+        for (int i = 1; i <= inst.m; ++i)
+            if (pecas[i] > 0)
+                q = std::min(q, static_cast<double>(resto[static_cast<std::size_t>(i)] / pecas[i]));
+        trabalho.QuantPadrao[j] = q;
+        const auto vezes = static_cast<long long>(q);
+        for (int i = 1; i <= inst.m; ++i)
+            resto[static_cast<std::size_t>(i)] -= static_cast<long long>(pecas[i]) * vezes;
+    }
+}
+
 FimArredondamento ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
                                     Vetor& estoque, const Cancelamento* cancelamento) {
     const int m = inst.m;
@@ -43,6 +62,9 @@ FimArredondamento ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Ve
             return FimArredondamento::SemSolucao;
 
         ArredondaParaBaixo(trabalho);
+        // Rounding 19.99999 up to 20 can cut more than the residual demand when pieces are
+        // many per object.
+        LimitaPelaDemanda(inst, trabalho, DemandaResidual);
         const int K = trabalho.NumPadroes;
 
         bool nadaCortado = true;

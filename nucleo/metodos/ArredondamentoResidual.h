@@ -14,6 +14,12 @@ namespace tirvano {
 // Every quantity 1..NumPadroes becomes Trunc(q + 0.00001).
 void ArredondaParaBaixo(SolucaoCorte& sol);
 
+// After ArredondaParaBaixo, which lifts a quantity within 0.00001 below a whole number: walks
+// patterns 1..NumPadroes in order, lowering each quantity to what the residual demand still
+// left by the patterns before it can take (the floor of R_i / a(i, j) over its items). A
+// rounding that cuts no more than the demand is left as it is.
+void LimitaPelaDemanda(const Instancia& inst, SolucaoCorte& trabalho, const Vetor& DemandaResidual);
+
 // How the rounding ends: the demand is covered, residual demand is left for a constructive
 // completion (then `demanda` and `estoque` hold it), or a relaxation had no feasible solution.
 enum class FimArredondamento { Coberta, Resta, SemSolucao };

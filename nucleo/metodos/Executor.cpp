@@ -1,9 +1,12 @@
 #include "metodos/Executor.h"
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "modelo/Erros.h"
 #include "modelo/GeometriaPadrao.h"
+#include "modelo/VerificacaoPlano.h"
 
 namespace tirvano {
 
@@ -44,6 +47,14 @@ ResultadoMetodo ExecutaMetodo(const DescricaoMetodo& metodo, const Instancia& in
         r.temPlano = false;
     }
     if (r.temPlano) {
+        // What is shown and written is whole for an integer method: the 7.000000000000001
+        // of a relaxation kept as it came is 7. Loss and objects are then those of that plan.
+        if (metodo.planoInteiro) ArredondaQuantidadesInteiras(r.plano);
+        // A plan outside the demand, the stock or an object's length is a defect, never a
+        // result: it must not reach a report or a cutting floor.
+        if (auto defeito = VerificaPlano(inst, r.plano, metodo.planoInteiro))
+            throw std::logic_error("o método " + std::string(metodo.identificador) +
+                                   " produziu um plano inválido: " + *defeito);
         r.perda = PerdaTotal(inst, r.plano);
         r.objetos = SomaQuantidades(r.plano);
     } else {

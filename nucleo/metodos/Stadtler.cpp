@@ -19,6 +19,17 @@ namespace {
 // A fractional part below this is negligible, and so is a decreased quantity.
 constexpr long double kToleranciaStadtler = 1e-5L;
 
+// Whether the pieces of column c are no longer than its object. Sums stop past the length,
+// so they cannot overflow.
+bool CabeNoObjeto(const Instancia& inst, const SolucaoCorte& trabalho, int c) {
+    const long long comprimento = inst.ComprimentoObjeto[trabalho.ObjetoPadrao[c]];
+    const std::int32_t* pecas = trabalho.MatrizPadroes.coluna(c);
+    long long usado = 0;
+    for (int i = 1; i <= inst.m && usado <= comprimento; ++i)
+        usado += static_cast<long long>(pecas[i]) * inst.TamanhoItem[i];
+    return usado <= comprimento;
+}
+
 }  // namespace
 
 void AcrescentaCandidatosStadtler(const Instancia& inst, SolucaoCorte& sol,
@@ -29,11 +40,16 @@ void AcrescentaCandidatosStadtler(const Instancia& inst, SolucaoCorte& sol,
     int escolhido = 0;
     double melhorFracao = -1;
     for (int c = 1; c <= numCandidatos; ++c) {
+        // The relaxation's forced one-piece starting column of a zero-demand item that fits
+        // no object can stay a candidate (with quantity 0): it is no pattern to cut.
+        if (!CabeNoObjeto(inst, trabalho, c)) continue;
         const double q = trabalho.QuantPadrao[c];
         const double f = q - static_cast<double>(Trunca(q));
         if (static_cast<long double>(f) < kToleranciaStadtler) {
-            AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(c), q,
-                             trabalho.ObjetoPadrao[c]);
+            // Whole objects only: kept as 2.0000004 with 715827882 pieces each, the count
+            // of cut pieces below would see 334 pieces that no object cuts.
+            AcrescentaColuna(inst, sol, trabalho.MatrizPadroes.coluna(c),
+                             static_cast<double>(Trunca(q)), trabalho.ObjetoPadrao[c]);
         } else if (f > melhorFracao) {
             escolhido = c;
             melhorFracao = f;

@@ -1,7 +1,7 @@
 #pragma once
 // Stadtler's heuristic with an FFD completion. Each iteration solves the relaxation of what is
-// still to be cut, keeps its whole-numbered candidates and rounds up the one with the largest
-// fractional part; then the surplus the rounding cut beyond the demand is removed one object
+// still to be cut, keeps its whole-numbered candidates (as whole numbers) and rounds up the
+// one with the largest fractional part; then the surplus the rounding cut beyond the demand is removed one object
 // at a time, and FFD cuts whatever demand is left.
 
 #include "modelo/Cancelamento.h"
@@ -12,8 +12,9 @@
 namespace tirvano {
 
 // One iteration of Stadtler's rounding: appends the candidates whose fractional part is
-// below 1e-5 with their exact quantity, then the one with the largest fractional part
-// rounded up; then lowers the last pattern once for every object type taken beyond `estoque`.
+// below 1e-5 with their whole part, then the one with the largest fractional part
+// rounded up; a candidate longer than its object is never appended. Then lowers the last
+// pattern once for every object type taken beyond `estoque`.
 void AcrescentaCandidatosStadtler(const Instancia& inst, SolucaoCorte& sol,
                                   const SolucaoCorte& trabalho, int numCandidatos,
                                   const Vetor& estoque);

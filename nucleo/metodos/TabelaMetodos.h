@@ -30,6 +30,7 @@ struct DescricaoMetodo {
     int ordemRelatorio;                   // place of its section in the report (1..9), or 0
     GrupoMetodo grupo;
     bool usaLimiteDeTempo;                // searches until proven or stopped by the limit
+    bool planoInteiro;                    // whole quantities (all but the relaxation)
     FuncaoMetodo resolve;
     std::string_view dica;                // one line on what the method does (menu tooltip)
 };

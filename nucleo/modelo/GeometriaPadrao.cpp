@@ -46,7 +46,18 @@ std::int64_t ComprimentoUtil(const Instancia& inst, int objeto) {
 }
 
 bool CabeNoObjeto(const Instancia& inst, const std::int32_t* pecas, int objeto) {
-    return ComprimentoOcupado(inst, pecas) <= ComprimentoUtil(inst, objeto);
+    // n pieces take n kerfs but the last, so they fit when the sum of (length + kerf) is at
+    // most the usable length plus one kerf. Summed until it passes that limit (below 2^32):
+    // each term is below 2^63, so even a pattern far too long never overflows.
+    const std::int64_t limite = ComprimentoUtil(inst, objeto) + inst.Kerf;
+    std::int64_t ocupado = 0;
+    for (int i = 1; i <= inst.m; ++i) {
+        if (pecas[i] == 0) continue;
+        ocupado += static_cast<std::int64_t>(pecas[i]) *
+                   (static_cast<std::int64_t>(inst.TamanhoItem[i]) + inst.Kerf);
+        if (ocupado > limite) return false;
+    }
+    return true;
 }
 
 std::int64_t PerdaPadrao(const Instancia& inst, const std::int32_t* pecas, int objeto) {

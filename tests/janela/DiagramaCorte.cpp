@@ -16,7 +16,10 @@
 #include <QToolTip>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <csignal>
 #include <set>
+
+#include <sys/resource.h>
 
 using namespace tirvano;
 
@@ -236,6 +239,27 @@ private slots:
         QVERIFY(imagem.width() >= 500);
 
         QVERIFY(!d.salvaPng(dir.filePath("nao/existe/diagrama.png")));
+
+        // A save that fails half-way (here past a file size limit) keeps the old file and
+        // leaves nothing beside it.
+        QFile antigo(dir.filePath("antigo.png"));
+        QVERIFY(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+        antigo.close();
+        rlimit antes{};
+        getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit limite = antes;
+        limite.rlim_cur = 4096;
+        const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        const bool salvou = d.salvaPng(antigo.fileName());
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, sinal);
+        QVERIFY(!salvou);
+        QVERIFY(antigo.open(QIODevice::ReadOnly));
+        QCOMPARE(antigo.readAll(), QByteArray("antigo"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"antigo.png", "diagrama.png"}));
     }
 
     void salvaSvgValido() {

@@ -44,9 +44,9 @@ TEST_F(CorteLerGerar, LerRecusaEntradaRuim) {
     const Caso casos[] = {
         {{"ler", Caminho("falta.txt")}, kEntradaInvalida, "não existe"},
         {{"ler", Escreve("c301.txt", "301\n")}, kEntradaInvalida,
-         "Número de tipos de objetos inválido! (Deve ser menor que 300)\n"},
+         Caminho("c301.txt") + ": Número de tipos de objetos inválido! (Deve ser menor que 300)\n"},
         {{"ler", Escreve("m0.txt", "1\n\n1 2 3\n0\n")}, kEntradaInvalida,
-         "Número de tipos de itens! (Deve ser menor que 300)\n"},
+         Caminho("m0.txt") + ": Número de tipos de itens! (Deve ser menor que 300)\n"},
         {{"ler", Escreve("letra.txt", "1\n\n1 2 x\n")}, kEntradaInvalida, "\"x\" na linha 3"},
         {{"ler", pasta_.string()}, kEntradaInvalida, "pasta"},
         {{"ler"}, kUsoIncorreto, "Uso:"},

@@ -95,8 +95,10 @@ TEST_F(CorteResolver, ErrosDeUsoEDeEntrada) {
          "Método desconhecido: \"simplex\". Métodos válidos: relaxado, ffd-residual, "
          "gulosa-residual, nova1, nova2, stadtler, nova3, ffd, gulosa.\n"},
         {{"resolver", "relaxado", (pasta_ / "nao_existe.txt").string()}, 1, "nao_existe.txt"},
-        {{"resolver", "relaxado", semItens}, 1, "Número de tipos de itens!"},
-        {{"resolver", "relaxado", tamanhoZero}, 1, "tamanho 0"},
+        {{"resolver", "relaxado", semItens}, 1, semItens + ": Número de tipos de itens!"},
+        {{"resolver", "relaxado", tamanhoZero}, 1,
+         tamanhoZero + ": O item 1 tem tamanho 0; o tamanho de um item deve ser pelo menos 1. "
+                       "Corrija os dados.\n"},
     };
     for (const Caso& c : casos) {
         const Execucao e = Executa(c.argumentos);

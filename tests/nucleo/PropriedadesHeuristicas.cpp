@@ -1,11 +1,14 @@
 // Properties every integer plan must have, checked over many generated instances of the six
-// classes: each item cut exactly its demand (never beyond it, even when no feasible plan is
-// found), no object type taken beyond its stock, patterns that fit their object, whole
-// quantities, and demand and stock copies that never go negative.
+// classes and over small random ones with zero demands, zero stocks, items longer than some
+// bars and tight stock: each item cut exactly its demand (never beyond it, even when no
+// feasible plan is found), no object type taken beyond its stock, patterns that fit their
+// object, whole quantities, and demand and stock copies that never go negative.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <random>
 #include <sstream>
 
 #include "metodos/ArredondamentoResidual.h"
@@ -25,9 +28,6 @@ std::vector<const DescricaoMetodo*> MetodosInteiros() {
         if (!EhRelaxacao(d)) lista.push_back(&d);
     return lista;
 }
-
-// Stadtler keeps the relaxation's whole-numbered quantities as they came.
-bool ToleraFracao(const DescricaoMetodo& d) { return d.identificador == "stadtler"; }
 
 // The heuristics that consume their own copies of demand and stock.
 constexpr Heuristica kConsomemCopias[] = {HeuristicaFFD, HeuristicaGulosa, FFDResidual,
@@ -62,9 +62,9 @@ std::vector<std::pair<std::string, Instancia>> InstanciasGeradas() {
     return lista;
 }
 
-// Checks the plan of one run; `completo` when the method reported a feasible plan.
-void VerificaPlano(const Instancia& inst, const SolucaoCorte& sol, bool completo,
-                   bool fracaoTolerada, const std::string& onde) {
+// Checks the plan of one integer run; `completo` when the method reported a feasible plan.
+void ConfirmaPlano(const Instancia& inst, const SolucaoCorte& sol, bool completo,
+                   const std::string& onde) {
     std::vector<long long> cortadas(static_cast<std::size_t>(inst.m) + 1, 0);
     std::vector<long long> tomados(static_cast<std::size_t>(inst.Nb) + 1, 0);
     for (int j = 1; j <= sol.NumPadroes; ++j) {
@@ -72,15 +72,9 @@ void VerificaPlano(const Instancia& inst, const SolucaoCorte& sol, bool completo
         const int tipo = sol.ObjetoPadrao[j];
         ASSERT_GE(tipo, 1) << onde << " padrão " << j;
         ASSERT_LE(tipo, inst.Nb) << onde << " padrão " << j;
-        if (fracaoTolerada) {
-            // Kept as the relaxation left it: a whole number up to 1e-5, so a basic value
-            // of zero may come as -1e-13.
-            EXPECT_GT(q, -1e-5) << onde << " padrão " << j;
-            EXPECT_LT(std::fabs(q - std::round(q)), 1e-5) << onde << " padrão " << j;
-        } else {
-            EXPECT_GE(q, 0) << onde << " padrão " << j;
-            EXPECT_EQ(q, std::trunc(q)) << onde << " padrão " << j;
-        }
+        // Whole, and never -0: the runner rounds what is within 1e-9 of a whole number.
+        EXPECT_FALSE(std::signbit(q)) << onde << " padrão " << j;
+        EXPECT_EQ(q, std::trunc(q)) << onde << " padrão " << j;
         long long usado = 0;
         for (int i = 1; i <= inst.m; ++i) {
             const int pecas = sol.MatrizPadroes(i, j);
@@ -88,6 +82,7 @@ void VerificaPlano(const Instancia& inst, const SolucaoCorte& sol, bool completo
             usado += static_cast<long long>(pecas) * inst.TamanhoItem[i];
             cortadas[static_cast<std::size_t>(i)] += static_cast<long long>(pecas * q);
         }
+        // Even a pattern cut zero times: the report and the window list it.
         EXPECT_LE(usado, inst.ComprimentoObjeto[tipo]) << onde << " padrão " << j;
         tomados[static_cast<std::size_t>(tipo)] += static_cast<long long>(q);
     }
@@ -111,7 +106,7 @@ TEST(PropriedadesHeuristicas, PlanosDentroDaDemandaEDoEstoque) {
             const ResultadoMetodo r = ExecutaMetodo(*d, inst);
             ++execucoes;
             if (r.temPlano) ++factiveis;
-            VerificaPlano(inst, r.plano, r.temPlano, ToleraFracao(*d), onde);
+            ConfirmaPlano(inst, r.plano, r.temPlano, onde);
             if (r.temPlano) {
                 EXPECT_EQ(r.objetos, SomaQuantidades(r.plano)) << onde;
                 EXPECT_EQ(r.perda, PerdaTotal(inst, r.plano)) << onde;
@@ -126,6 +121,83 @@ TEST(PropriedadesHeuristicas, PlanosDentroDaDemandaEDoEstoque) {
     }
     // The generated stocks are ample: nearly every run must find a plan.
     EXPECT_GT(factiveis, execucoes * 9 / 10);
+}
+
+// A small instance of the kinds users type: some bars shorter than some items, zero demands,
+// zero stocks, and stock from ample down to barely enough for the demand's length.
+Instancia InstanciaAleatoria(std::mt19937_64& gerador) {
+    auto sorteia = [&](int de, int ate) {
+        return std::uniform_int_distribution<int>(de, ate)(gerador);
+    };
+    const int Nb = sorteia(1, 4);
+    const int m = sorteia(1, 6);
+    std::vector<int> comprimentos, estoques, tamanhos, demandas;
+    for (int k = 0; k < Nb; ++k) comprimentos.push_back(sorteia(5, 60));
+    long long comprimentoDemandado = 0;
+    for (int i = 0; i < m; ++i) {
+        tamanhos.push_back(sorteia(1, sorteia(0, 3) == 0 ? 70 : 30));
+        demandas.push_back(sorteia(0, 3) == 0 ? 0 : sorteia(1, 8));
+        comprimentoDemandado += static_cast<long long>(tamanhos.back()) * demandas.back();
+    }
+    const int modo = sorteia(0, 2);
+    for (int k = 0; k < Nb; ++k) {
+        if (sorteia(0, 4) == 0) {
+            estoques.push_back(0);
+        } else if (modo == 0) {  // ample
+            estoques.push_back(sorteia(20, 60));
+        } else if (modo == 1) {  // a few each
+            estoques.push_back(sorteia(1, 4));
+        } else {  // tight: the bars' total length about that of the demand
+            const long long porTipo = comprimentoDemandado / Nb;
+            estoques.push_back(static_cast<int>(porTipo / comprimentos[static_cast<std::size_t>(k)]) +
+                               sorteia(0, 2));
+        }
+    }
+    return CriaInstancia(comprimentos, estoques, tamanhos, demandas);
+}
+
+std::string Descreve(const Instancia& inst) {
+    std::ostringstream s;
+    s << "objetos";
+    for (int k = 1; k <= inst.Nb; ++k)
+        s << " " << inst.ComprimentoObjeto[k] << "x" << inst.EstoqueObjeto[k];
+    s << "; itens";
+    for (int i = 1; i <= inst.m; ++i) s << " " << inst.TamanhoItem[i] << "x" << inst.DemandaItem[i];
+    return s.str();
+}
+
+TEST(PropriedadesHeuristicas, InstanciasAleatoriasPequenas) {
+    std::mt19937_64 gerador(20240611);
+    for (int n = 0; n < 20000; ++n) {
+        const Instancia inst = InstanciaAleatoria(gerador);
+        const std::string nome = Descreve(inst);
+        std::optional<double> perdaRelaxada;
+        for (const DescricaoMetodo& d : Metodos()) {
+            const std::string onde = nome + " " + std::string(d.identificador);
+            ResultadoMetodo r;
+            try {
+                r = ExecutaMetodo(d, inst);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << onde << ": " << e.what();
+                continue;
+            }
+            if (!r.temPlano) continue;
+            EXPECT_EQ(r.objetos, SomaQuantidades(r.plano)) << onde;
+            EXPECT_EQ(r.perda, PerdaTotal(inst, r.plano)) << onde;
+            if (d.planoInteiro) {
+                ConfirmaPlano(inst, r.plano, true, onde);
+                // The relaxation's loss bounds every plan that cuts the demand.
+                if (perdaRelaxada) {
+                    EXPECT_GE(r.perda, *perdaRelaxada - 1e-6) << onde;
+                }
+            } else {
+                for (int j = 1; j <= r.plano.NumPadroes; ++j)
+                    EXPECT_GE(r.plano.QuantPadrao[j], -1e-9) << onde;
+                perdaRelaxada = r.perda;
+            }
+            if (::testing::Test::HasFailure()) return;  // one instance's story is enough
+        }
+    }
 }
 
 TEST(PropriedadesHeuristicas, ItemMaiorQueTodoObjetoNaoTemPlano) {
@@ -154,16 +226,16 @@ TEST(PropriedadesHeuristicas, PlanosDoExemploDoPrograma) {
         {"nova3", arredondado},
         // 2.5 goes up to 3, then (0, 0, 10) 1.2 times up to 2; the surplus phase lowers both
         // and FFD cuts the rest. The pattern of quantity 0 is the second relaxation's; the
-        // whole-numbered one keeps the relaxation's 1.0000000000000002.
+        // whole-numbered one (the relaxation's 1.0000000000000002) goes in as 1.
         {"stadtler",
-         {{1, std::nextafter(1.0, 2.0), {0, 5, 2}}, {1, 2, {2, 2, 2}}, {1, 0, {1, 0, 0}}, {1, 1, {0, 0, 10}},
+         {{1, 1, {0, 5, 2}}, {1, 2, {2, 2, 2}}, {1, 0, {1, 0, 0}}, {1, 1, {0, 0, 10}},
           {2, 1, {1, 1, 4}}}},
     };
     for (const auto& [metodo, plano] : casos) {
         const ResultadoMetodo r = ExecutaMetodo(MetodoDe(metodo), inst);
         ASSERT_TRUE(r.temPlano) << metodo;
         EXPECT_EQ(Plano(inst, r.plano), plano) << metodo;
-        EXPECT_NEAR(r.objetos, 5, 1e-12) << metodo;
+        EXPECT_EQ(r.objetos, 5) << metodo;
         EXPECT_EQ(r.perda, 60) << metodo;
     }
 }

@@ -103,9 +103,7 @@ ParametrosExecucao RelogioParado() {
 }
 
 TEST_F(Relatorio, CabecalhoDaEntradaTem18Linhas) {
-    std::ofstream(arquivo_) << "conteudo antigo que deve sumir";
-    GravarDadosRelatorio(arquivo_, Entrada());
-    const std::string texto = Le(arquivo_);
+    const std::string texto = TextoDadosRelatorio(Entrada());
     EXPECT_EQ(texto, kCabecalhoEntrada);
     std::size_t linhas = 0;
     for (std::size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p + 2))
@@ -126,9 +124,7 @@ TEST_F(Relatorio, SecaoComLargurasEArredondamento) {
         for (int i = 1; i <= 3; ++i) sol.MatrizPadroes(i, j) = pecas[j - 1][i - 1];
     }
     sol.MatrizPadroes(4, 1) = 1;  // an object row: never written
-    GravarDadosRelatorio(arquivo_, inst);
-    GravarSolucaoRelatorio(arquivo_, inst, "Solução da Heurística Nova 1: ", Resultado(sol, 0, 12.5));
-    EXPECT_EQ(Le(arquivo_), kCabecalhoEntrada +
+    EXPECT_EQ(TextoSolucaoRelatorio(inst, "Solução da Heurística Nova 1: ", Resultado(sol, 0, 12.5)),
                                 "\r\n"
                                 "Solu\xE7\xE3o da Heur\xEDstica Nova 1: \r\n"
                                 "\r\n"
@@ -154,9 +150,7 @@ TEST_F(Relatorio, SecaoNumerosPequenos) {
     sol.QuantPadrao[2] = 10;
     sol.ObjetoPadrao[1] = 1;
     sol.ObjetoPadrao[2] = 2;
-    std::ofstream(arquivo_).close();
-    GravarSolucaoRelatorio(arquivo_, inst, "T: ", Resultado(sol, 40, 0.016));
-    const std::string texto = Le(arquivo_);
+    const std::string texto = TextoSolucaoRelatorio(inst, "T: ", Resultado(sol, 40, 0.016));
     EXPECT_NE(texto.find("\r\nTotal de objetos cortadas = 22.000\r\n"), std::string::npos);
     EXPECT_NE(texto.find("\r\nPerda total = 40.00\r\n"), std::string::npos);
     EXPECT_NE(texto.find("\r\nTempo de Execu\xE7\xE3o:  0.016 seg\r\n"), std::string::npos);
@@ -164,9 +158,7 @@ TEST_F(Relatorio, SecaoNumerosPequenos) {
 
     // No patterns: only the totals.
     sol.NumPadroes = 0;
-    std::ofstream(arquivo_).close();
-    GravarSolucaoRelatorio(arquivo_, inst, "T: ", Resultado(sol, 0, 0));
-    EXPECT_EQ(Le(arquivo_), "\r\nT: \r\n\r\n\r\nObjeto \r\n\r\n"
+    EXPECT_EQ(TextoSolucaoRelatorio(inst, "T: ", Resultado(sol, 0, 0)), "\r\nT: \r\n\r\n\r\nObjeto \r\n\r\n"
                             "Total de objetos cortadas =  0.000\r\n"
                             "N\xFAmero de padr\xF5" "es de corte = 0\r\n"
                             "Perda total = 0.00\r\n"
@@ -177,46 +169,38 @@ TEST_F(Relatorio, SecaoInfactivelSoSemPlano) {
     const Instancia inst = Entrada();
     SolucaoCorte sol(inst);
     sol.NumPadroes = 2;
-    std::ofstream(arquivo_).close();
-    GravarSolucaoRelatorio(arquivo_, inst, "Solução do Problema relaxado: ",
-                           Resultado(sol, 0, 1, false));
-    EXPECT_EQ(Le(arquivo_), "\r\nSolu\xE7\xE3o do Problema relaxado: \r\n\r\n\r\n" + kInfactivel +
+    EXPECT_EQ(TextoSolucaoRelatorio(inst, "Solução do Problema relaxado: ",
+                                    Resultado(sol, 0, 1, false)),
+              "\r\nSolu\xE7\xE3o do Problema relaxado: \r\n\r\n\r\n" + kInfactivel +
                                 "\r\n");
 
-    std::ofstream(arquivo_).close();
-    GravarSolucaoRelatorio(arquivo_, inst, "X: ", Resultado(sol, 0, 1));
-    EXPECT_EQ(Le(arquivo_).find("n\xE3o tem"), std::string::npos);
-    EXPECT_NE(Le(arquivo_).find("Objeto \r\n"), std::string::npos);
+    const std::string comPlano = TextoSolucaoRelatorio(inst, "X: ", Resultado(sol, 0, 1));
+    EXPECT_EQ(comPlano.find("n\xE3o tem"), std::string::npos);
+    EXPECT_NE(comPlano.find("Objeto \r\n"), std::string::npos);
 }
 
-TEST_F(Relatorio, ErrosDeGravacao) {
+TEST_F(Relatorio, ErrosDeGravacaoMantemOArquivoAnterior) {
     const Instancia inst = Entrada();
-    const SolucaoCorte sol(inst);
     const std::string pasta = pasta_.string();
-    EXPECT_NE(MensagemDe([&] { GravarDadosRelatorio(pasta, inst); }).find("é de uma pasta"),
-              std::string::npos);
-    EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio(pasta, inst, "T: ", Resultado(sol, 0, 0)); })
-                  .find("é de uma pasta"),
+    EXPECT_NE(MensagemDe([&] { CriaRelatorio(inst, pasta); }).find("é de uma pasta"),
               std::string::npos);
     const std::string semPasta = (pasta_ / "nao" / "r.txt").string();
-    EXPECT_EQ(MensagemDe([&] { GravarDadosRelatorio(semPasta, inst); }),
+    EXPECT_EQ(MensagemDe([&] { CriaRelatorio(inst, semPasta); }),
               "Não foi possível criar o arquivo \"" + semPasta +
                   "\" para escrita: o arquivo ou a pasta não existe.");
-    // A section appends to the header's file; without it there is nothing to append to.
-    EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio(arquivo_, inst, "T: ", Resultado(sol, 0, 0)); })
-                  .find("Não foi possível abrir o arquivo"),
-              std::string::npos);
-    EXPECT_FALSE(fs::exists(arquivo_));
     if (fs::exists("/dev/full")) {
-        EXPECT_EQ(MensagemDe([&] { GravarDadosRelatorio("/dev/full", inst); }),
-                  "Erro ao gravar o arquivo \"/dev/full\": não há espaço livre no disco. O que "
-                  "foi gravado até aqui ficou no arquivo.");
-        EXPECT_NE(MensagemDe([&] { GravarSolucaoRelatorio("/dev/full", inst, "T: ", Resultado(sol, 0, 0)); })
-                      .find("não há espaço livre no disco"),
-                  std::string::npos);
-        EXPECT_NE(MensagemDe([&] { CriaRelatorio(inst, "/dev/full"); }).find("espaço livre"),
-                  std::string::npos);
+        // A device is written in place: there is no old file to keep.
+        EXPECT_EQ(MensagemDe([&] { CriaRelatorio(inst, "/dev/full"); }),
+                  "Erro ao gravar o arquivo \"/dev/full\": não há espaço livre no disco.");
     }
+    // A method that fails half-way through the report: the old report stays and no
+    // temporary file is left beside it.
+    std::ofstream(arquivo_, std::ios::binary) << "relatorio antigo";
+    ParametrosExecucao falha;
+    falha.relogio = {[]() -> double { throw ErroEntrada("relógio quebrado"); }, TempoDecorrido};
+    EXPECT_EQ(MensagemDe([&] { CriaRelatorio(inst, arquivo_, falha); }), "relógio quebrado");
+    EXPECT_EQ(Le(arquivo_), "relatorio antigo");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()), 1);
 }
 
 TEST_F(Relatorio, ValoresInvalidosNaoEscrevemNada) {
@@ -242,9 +226,10 @@ TEST_F(Relatorio, CorteRelatorioRecusaSemEscrever) {
         {{"relatorio", (pasta_ / "falta.txt").string(), arquivo_}, corte::kEntradaInvalida,
          "não existe"},
         {{"relatorio", Escreve("c0.txt", "0\n"), arquivo_}, corte::kEntradaInvalida,
-         "Número de tipos de objetos inválido! (Deve ser menor que 300)\n"},
+         (pasta_ / "c0.txt").string() +
+             ": Número de tipos de objetos inválido! (Deve ser menor que 300)\n"},
         {{"relatorio", Escreve("z.txt", "1\n\n1 500 2\n1\n\n1 0 3\n"), arquivo_},
-         corte::kEntradaInvalida, "O item 1 tem tamanho 0"},
+         corte::kEntradaInvalida, (pasta_ / "z.txt").string() + ": O item 1 tem tamanho 0"},
         {{"relatorio", Escreve("x.txt", "1\n\n1 500 2\n1\n\n1 1O 3\n"), arquivo_},
          corte::kEntradaInvalida, "\"1O\" na linha 6"},
         {{"relatorio", std::string(TIRVANO_EXEMPLOS) + "/Entrada.txt"}, corte::kUsoIncorreto,
@@ -344,7 +329,6 @@ TEST_F(Relatorio, SecoesIguaisAsDoExecutor) {
         GerarExemplo(inst, c.a, c.f1, c.f2, semente);
         instancias.push_back(inst);
     }
-    const std::string avulso = (pasta_ / "avulso.txt").string();
     for (std::size_t n = 0; n < instancias.size(); ++n) {
         const Instancia& inst = instancias[n];
         CriaRelatorio(inst, arquivo_, RelogioParado());
@@ -353,9 +337,8 @@ TEST_F(Relatorio, SecoesIguaisAsDoExecutor) {
         for (std::size_t s = 0; s < 9; ++s) {
             const DescricaoMetodo& m = *MetodosDoRelatorio()[s];
             const ResultadoMetodo r = ExecutaMetodo(m, inst, RelogioParado());
-            std::ofstream(avulso).close();
-            GravarSolucaoRelatorio(avulso, inst, m.tituloRelatorio, r);
-            EXPECT_EQ(secoes[s], Le(avulso)) << "instância " << n << " " << m.identificador;
+            EXPECT_EQ(secoes[s], TextoSolucaoRelatorio(inst, m.tituloRelatorio, r))
+                << "instância " << n << " " << m.identificador;
         }
     }
 }
