@@ -77,7 +77,7 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
     }
     // Without a plan the CSV has its header only and the PDF says why.
     if (const auto csv = linha->valor("--csv"))
-        EscreveArquivo(*csv, CsvListaCorte(lista), ModoEscrita::Cria);
+        GravaArquivoSeguro(*csv, CsvListaCorte(lista));
 #if TIRVANO_COM_PDF
     if (pdf) {
         DadosPdf dados;

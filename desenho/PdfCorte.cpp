@@ -28,8 +28,7 @@ void GravaPdfCorte(const std::string& caminho, const Instancia& inst, const Solu
     }
     if (pdf.isEmpty()) throw ErroEntrada("Não foi possível desenhar o PDF \"" + caminho + "\".");
     // The one writer of the core: the file is replaced only through it.
-    EscreveArquivo(caminho, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())),
-                   ModoEscrita::Cria);
+    GravaArquivoSeguro(caminho, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace tirvano

@@ -1,11 +1,7 @@
 #include "janela/ExecucaoEmSegundoPlano.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -32,21 +28,6 @@ void Protegido(FimExecucao& fim, F&& trabalho) {
     } catch (...) {
         fim.erro = QStringLiteral("Erro inesperado.");
     }
-}
-
-// Copies the finished scratch report over `caminho` through a file of the same folder that is
-// renamed into place, so the old file survives any failure.
-void SubstituiArquivo(const QString& rascunho, const QString& caminho) {
-    QFile origem(rascunho);
-    if (!origem.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            ("Não foi possível ler o relatório temporário: " + origem.errorString()).toStdString());
-    QSaveFile destino(caminho);
-    if (!destino.open(QIODevice::WriteOnly) || destino.write(origem.readAll()) < 0 ||
-        !destino.commit())
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
-                                     .arg(caminho, destino.errorString())
-                                     .toStdString());
 }
 
 }  // namespace
@@ -112,13 +93,6 @@ bool ExecucaoEmSegundoPlano::iniciaRelatorio(const Instancia& inst, const QStrin
     const std::uint64_t numero = execucao_;
     trabalhador_ = std::thread([this, fim, copia = inst, cancelamento = cancelamento_, numero] {
         Protegido(*fim, [&] {
-            QTemporaryFile rascunho(
-                QDir::temp().filePath(QStringLiteral("tirvano-relatorio-XXXXXX.txt")));
-            if (!rascunho.open())
-                throw std::runtime_error(
-                    ("Não foi possível criar um arquivo temporário: " + rascunho.errorString())
-                        .toStdString());
-            rascunho.close();
             ParametrosExecucao parametros;
             parametros.cancelamento = cancelamento.get();
             // The callback may come from any of the report's threads, one call at a time.
@@ -136,11 +110,12 @@ bool ExecucaoEmSegundoPlano::iniciaRelatorio(const Instancia& inst, const QStrin
                     },
                     Qt::QueuedConnection);
             };
-            CriaRelatorio(copia, rascunho.fileName().toStdString(), parametros, aviso);
-            // Read once: a Cancel that comes after this point no longer stops the file.
-            fim->cancelado = cancelamento->cancelado();
-            if (fim->cancelado) return;
-            SubstituiArquivo(rascunho.fileName(), fim->caminho);
+            // The core writes the report whole at the end, or not at all when cancelled.
+            try {
+                CriaRelatorio(copia, fim->caminho.toStdString(), parametros, aviso);
+            } catch (const ExecucaoCancelada&) {
+                fim->cancelado = true;
+            }
         });
         // The report's order, whatever order the methods finished in.
         std::stable_sort(fim->resumos.begin(), fim->resumos.end(),

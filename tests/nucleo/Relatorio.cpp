@@ -394,7 +394,7 @@ TEST_F(Relatorio, CorteRelatorioDaEntrada) {
 TEST_F(Relatorio, DuasThreadsGravamOMesmoArquivoQueUma) {
     // The methods run side by side; the sections still come in the report's order, the
     // progress comes once per method from the calling thread, and a cancelled report
-    // cancels every method in both ways alike.
+    // cancels every method in both ways alike and writes nothing.
     Instancia inst;
     inst.Nb = 4;
     inst.m = 25;
@@ -405,20 +405,27 @@ TEST_F(Relatorio, DuasThreadsGravamOMesmoArquivoQueUma) {
     for (const bool cancela : {false, true}) {
         ParametrosExecucao parametros = RelogioParado();
         if (cancela) parametros.cancelamento = &cancelado;
-        CriaRelatorio(inst, arquivo_, parametros, {}, 1);
-        const std::string sequencial = Le(arquivo_);
+        std::ofstream(arquivo_) << "anterior";
         std::vector<std::string> vistos;
         const std::thread::id chamador = std::this_thread::get_id();
-        CriaRelatorio(inst, arquivo_, parametros,
-                      [&](const DescricaoMetodo& m, const ResultadoMetodo& r, int feitos, int total) {
-                          EXPECT_EQ(std::this_thread::get_id(), chamador);
-                          vistos.emplace_back(m.identificador);
-                          EXPECT_EQ(feitos, static_cast<int>(vistos.size()));
-                          EXPECT_EQ(total, 9);
-                          EXPECT_EQ(r.status == StatusMetodo::Cancelado, cancela);
-                      },
-                      2);
-        EXPECT_EQ(Le(arquivo_), sequencial);
+        const auto progresso = [&](const DescricaoMetodo& m, const ResultadoMetodo& r, int feitos,
+                                   int total) {
+            EXPECT_EQ(std::this_thread::get_id(), chamador);
+            vistos.emplace_back(m.identificador);
+            EXPECT_EQ(feitos, static_cast<int>(vistos.size()));
+            EXPECT_EQ(total, 9);
+            EXPECT_EQ(r.status == StatusMetodo::Cancelado, cancela);
+        };
+        if (cancela) {
+            EXPECT_THROW(CriaRelatorio(inst, arquivo_, parametros, {}, 1), ExecucaoCancelada);
+            EXPECT_THROW(CriaRelatorio(inst, arquivo_, parametros, progresso, 2), ExecucaoCancelada);
+            EXPECT_EQ(Le(arquivo_), "anterior");
+        } else {
+            CriaRelatorio(inst, arquivo_, parametros, {}, 1);
+            const std::string sequencial = Le(arquivo_);
+            CriaRelatorio(inst, arquivo_, parametros, progresso, 2);
+            EXPECT_EQ(Le(arquivo_), sequencial);
+        }
         std::sort(vistos.begin(), vistos.end());
         EXPECT_EQ(std::unique(vistos.begin(), vistos.end()), vistos.end());
         EXPECT_EQ(vistos.size(), 9u);
