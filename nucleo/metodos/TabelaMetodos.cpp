@@ -7,6 +7,7 @@
 #include "metodos/ArredondamentoIterativo.h"
 #include "metodos/ArredondamentoResidual.h"
 #include "metodos/Construtivas.h"
+#include "metodos/CorrecaoValores.h"
 #include "metodos/Stadtler.h"
 #include "solver/GeracaoColunas.h"
 
@@ -81,6 +82,10 @@ const std::array kMetodos = {
                     "Solução da Heurística Construtiva:", kSemSolucao,
                     "Solução da Heurística Construtiva Gulosa: ", 3, Construtivos, false,
                     ComCopias<HeuristicaGulosa>},
+    DescricaoMetodo{"correcao", "HeuristicadeCorrecaodeValores1",
+                    "Heurística de Correção de Valores",
+                    "Solução da Heurística de Correção de Valores:", kSemSolucao, "", 0,
+                    Construtivos, false, ComCopias<HeuristicaCorrecaoValores>},
 };
 
 }  // namespace

@@ -125,6 +125,7 @@ private slots:
             QVERIFY(menu(construtivo ? "FFD" : "MtododeResoluo1")->actions().contains(a));
         }
         QCOMPARE(menu("MtododeResoluo1")->actions().size(), 7);
+        QCOMPARE(menu("FFD")->actions().size(), 3);
     }
 
     void carregaEntradaMostraDados() {
