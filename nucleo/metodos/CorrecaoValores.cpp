@@ -60,11 +60,11 @@ constexpr double kAumentoNaoCortado = 1.5;
 constexpr int kAvaliacoesPorCorte = 6;
 constexpr std::uint64_t kPadroesPorMochila = 2000;
 constexpr std::uint64_t kPadroesEconomicos = 50;
-constexpr double kOrcamento = 5e5;
+constexpr double kOrcamento = 4e5;
 // The repacking: pairs of objects whose pieces number at most kPecasTroca, within
 // kOrcamentoTroca elementary steps.
 constexpr int kPecasTroca = 10;
-constexpr long long kOrcamentoTroca = 3000000;
+constexpr long long kOrcamentoTroca = 2000000;
 
 // A plan of one pass. Pattern p holds the pieces of item i at pecas[p * (m + 1) + i]
 // (entry p * (m + 1) is a spare slot, so that a 1-based pointer to a pattern stays inside
@@ -128,6 +128,7 @@ public:
 
     // The passes; true when some pass cut the whole demand.
     bool Executa() {
+        if (SemPlanoPossivel()) return false;
         bool achou = false, maioresPrimeiro = false;
         for (int passagem = 1; passagem <= kPassagens; ++passagem) {
             Modo modo = ModoDaPassagem(passagem, achou);
@@ -158,6 +159,23 @@ public:
     const PlanoPassagem& Melhor() const { return melhor_; }
 
 private:
+    // Proofs that no plan exists: an item that fits no object in stock, or less length in
+    // stock than the demand asks for.
+    bool SemPlanoPossivel() const {
+        std::int64_t maior = 0, estocado = 0, pedido = 0;
+        for (int k = 1; k <= Nb_; ++k) {
+            if (estoque_[k] <= 0) continue;
+            maior = std::max<std::int64_t>(maior, inst_.ComprimentoObjeto[k]);
+            estocado += static_cast<std::int64_t>(estoque_[k]) * inst_.ComprimentoObjeto[k];
+        }
+        for (int i = 1; i <= m_; ++i) {
+            if (demanda_[i] <= 0) continue;
+            if (inst_.TamanhoItem[i] > maior) return true;
+            pedido += static_cast<std::int64_t>(demanda_[i]) * inst_.TamanhoItem[i];
+        }
+        return pedido > estocado;
+    }
+
     // Patterns enumerated plus the per-call overhead (about m / 10 patterns' worth).
     double Trabalho() const {
         return static_cast<double>(espaco_.padroesVisitados) +
