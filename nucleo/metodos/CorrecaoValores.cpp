@@ -11,8 +11,11 @@
 //     take the type of largest y a(k) / L(k) (ties: smaller loss, then lower index) and
 //     cut its pattern q = min(e(k), min_i d(i) / a(i)) times; d -= q a, e(k) -= q.
 //
-// On every other pass the pattern must hold one piece of the item of largest y / l still
-// to be cut (the hardest item is placed first, in the object where it fits best).
+// On every other pass the pattern must hold one piece of a priority item (the hardest item
+// is placed first, in the object where it fits best). The passes run in three chains, each
+// from the first values, that differ in that item: the largest y / l still to be cut, the
+// largest cost per length in the last pass, or the largest one met so far; each chain's
+// best plan is improved and the best of all is kept.
 // After a pass every item's value moves toward what it cost in that pass: its length times
 // the mean of L / (used length) over the objects it was cut from, that is its length plus
 // its share of their loss in proportion to length:
@@ -24,17 +27,16 @@
 // left uncut have their value raised by half, so that the next pass cuts them earlier,
 // while the objects they need are still in stock. While every pass has failed, every third
 // pass uses the stock another way (`ModoDaPassagem`): first-fit-decreasing patterns of
-// least loss, or the types filled to their last object in order of length. The plan of
-// least loss is kept and, last, improved by repacking pairs of its objects
-// (`MelhoraPlano`).
+// least loss, or the types filled to their last object in order of length. A chain's plan
+// of least loss is improved by repacking pairs of its objects (`MelhoraPlano`).
 //
 // Cost: a pass is at most m + Nb cuts (each one uses up an item or a type's stock), each
 // needing knapsacks. A type's last pattern stays optimal while it fits the demand left
 // (the values do not change within a pass), and its value bounds the next one from above,
 // so only types whose bound can still win are solved again, at most kAvaliacoesPorCorte of
-// them per cut, each enumeration capped at kPadroesPorMochila patterns. The passes stop
-// early when the work (patterns enumerated, plus the per-call overhead) passes kOrcamento,
-// which keeps the largest instances well under a second; past it a pass still running
+// them per cut, each enumeration capped at kPadroesPorMochila patterns. Each chain stops
+// early when the work (patterns enumerated, plus the per-call overhead) passes its share of
+// kOrcamento, which keeps the largest instances under a second; past it a pass still running
 // (the first, on huge instances) finishes with one cheap knapsack per cut, and when no
 // plan was found the first-fit-decreasing pass, which solves no knapsack, is still tried.
 // Everything is deterministic: no clock, no random numbers.
@@ -43,6 +45,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -53,7 +56,12 @@ namespace tirvano {
 
 namespace {
 
-constexpr int kPassagens = 60;
+// Three chains of passes, each from the first values, differ in the item a priority pass
+// places first: the largest value per length, the largest cost per length in the last pass,
+// or the largest such cost met so far (ties: longer first). Each keeps its best plan.
+enum class Prioridade { Valor, UltimoCusto, PiorCusto };
+constexpr Prioridade kCadeias[] = {Prioridade::Valor, Prioridade::UltimoCusto, Prioridade::PiorCusto};
+constexpr int kPassagens = 60;  // per chain
 constexpr double kExpoenteInicial = 1.1;
 constexpr double kPesoMinimo = 0.02;
 constexpr double kAumentoNaoCortado = 1.5;
@@ -126,33 +134,47 @@ public:
         });
     }
 
-    // The passes; true when some pass cut the whole demand.
+    // The chains of passes; true when some pass cut the whole demand.
     bool Executa() {
         if (SemPlanoPossivel()) return false;
         bool achou = false, maioresPrimeiro = false;
-        for (int passagem = 1; passagem <= kPassagens; ++passagem) {
-            Modo modo = ModoDaPassagem(passagem, achou);
-            if (Trabalho() > kOrcamento) {
-                // Out of time: a last, cheap try when nothing was found.
-                if (achou || maioresPrimeiro) break;
-                modo = Modo::MaioresPrimeiro;
+        for (std::size_t c = 0; c < std::size(kCadeias); ++c) {
+            prioridade_ = kCadeias[c];
+            limiteTrabalho_ = kOrcamento * static_cast<double>(c + 1) / std::size(kCadeias);
+            PlanoPassagem& melhorCadeia = cadeia_;
+            bool achouCadeia = false;
+            for (int i = 1; i <= m_; ++i) {
+                valor_[i] = std::pow(static_cast<double>(inst_.TamanhoItem[i]), kExpoenteInicial);
+                custoRelativo_[static_cast<std::size_t>(i)] = 1;
             }
-            maioresPrimeiro = maioresPrimeiro || modo == Modo::MaioresPrimeiro;
-            VerificaCancelamento(cancelamento_);
-            const bool completo = ConstroiPlano(modo);
-            if (completo && (!achou || atual_.perda < melhor_.perda)) {
-                std::swap(melhor_, atual_);
-                achou = true;
-                CorrigeValores(melhor_, passagem);
-            } else if (completo) {
-                CorrigeValores(atual_, passagem);
-            } else {
-                CorrigeValores(atual_, passagem);
-                for (int i = 1; i <= m_; ++i)
-                    if (demandaRes_[i] > 0) valor_[i] *= kAumentoNaoCortado;
+            for (int passagem = 1; passagem <= kPassagens; ++passagem) {
+                Modo modo = ModoDaPassagem(passagem, achou || achouCadeia);
+                if (Trabalho() > limiteTrabalho_) {
+                    // Out of time: a last, cheap try when nothing was found.
+                    if (achou || achouCadeia || maioresPrimeiro) break;
+                    modo = Modo::MaioresPrimeiro;
+                }
+                if (modo == Modo::MaioresPrimeiro && maioresPrimeiro) continue;  // no values: once
+                maioresPrimeiro = maioresPrimeiro || modo == Modo::MaioresPrimeiro;
+                VerificaCancelamento(cancelamento_);
+                const bool completo = ConstroiPlano(modo);
+                if (completo && (!achouCadeia || atual_.perda < melhorCadeia.perda)) {
+                    std::swap(melhorCadeia, atual_);
+                    achouCadeia = true;
+                    CorrigeValores(melhorCadeia, passagem);
+                } else if (completo) {
+                    CorrigeValores(atual_, passagem);
+                } else {
+                    CorrigeValores(atual_, passagem);
+                    for (int i = 1; i <= m_; ++i)
+                        if (demandaRes_[i] > 0) valor_[i] *= kAumentoNaoCortado;
+                }
             }
+            if (!achouCadeia) continue;
+            MelhoraPlano(melhorCadeia, kOrcamentoTroca / static_cast<long long>(std::size(kCadeias)));
+            if (!achou || melhorCadeia.perda < melhor_.perda) std::swap(melhor_, melhorCadeia);
+            achou = true;
         }
-        if (achou) MelhoraPlano(melhor_);
         return achou;
     }
 
@@ -226,16 +248,21 @@ private:
         return true;
     }
 
-    // The item of largest value per length still to be cut.
+    // The item still to be cut that the chain's rule puts first (ties: lower index, or the
+    // longer item for the worst cost).
     int ItemPrioritario() const {
         int melhor = 0;
-        double melhorRazao = 0;
+        double melhorChave = 0;
         for (int i = 1; i <= m_; ++i) {
             if (demandaRes_[i] <= 0) continue;
-            const double razao = valor_[i] / inst_.TamanhoItem[i];
-            if (melhor == 0 || razao > melhorRazao) {
+            const double l = inst_.TamanhoItem[i];
+            double chave = valor_[i] / l;
+            if (prioridade_ != Prioridade::Valor) chave = custoRelativo_[static_cast<std::size_t>(i)];
+            const bool empate = melhor != 0 && chave == melhorChave && prioridade_ == Prioridade::PiorCusto &&
+                                inst_.TamanhoItem[i] > inst_.TamanhoItem[melhor];
+            if (melhor == 0 || chave > melhorChave || empate) {
                 melhor = i;
-                melhorRazao = razao;
+                melhorChave = chave;
             }
         }
         return melhor;
@@ -271,7 +298,7 @@ private:
             return a.razao > b.razao || (a.razao == b.razao && a.tipo < b.tipo);
         });
 
-        const bool economico = Trabalho() > kOrcamento;
+        const bool economico = Trabalho() > limiteTrabalho_;
         const int maxAvaliacoes = economico ? 1 : kAvaliacoesPorCorte;
         espaco_.limitePadroes = economico ? kPadroesEconomicos : kPadroesPorMochila;
         int melhor = 0, avaliados = 0;
@@ -329,7 +356,7 @@ private:
     // holds a piece, left in escolhido_; 0 when none.
     int PrimeiroTipoEmOrdem(bool curtosPrimeiro) {
         FixaLimites(demandaRes_, espaco_);
-        espaco_.limitePadroes = Trabalho() > kOrcamento ? kPadroesEconomicos : kPadroesPorMochila;
+        espaco_.limitePadroes = Trabalho() > limiteTrabalho_ ? kPadroesEconomicos : kPadroesPorMochila;
         for (std::size_t n = 0; n < tiposCrescentes_.size(); ++n) {
             const int k = curtosPrimeiro ? tiposCrescentes_[n]
                                          : tiposDecrescentes_[n];
@@ -429,6 +456,10 @@ private:
             const double custo = static_cast<double>(inst_.TamanhoItem[i]) * soma_[i] /
                                  static_cast<double>(cortadas_[i]);
             valor_[i] = (1 - w) * valor_[i] + w * custo;
+            // Cost per length to two decimals, so that near-equal items fall back on the tie.
+            const double relativo = std::round(custo / inst_.TamanhoItem[i] * 100) / 100;
+            double& guardado = custoRelativo_[static_cast<std::size_t>(i)];
+            guardado = prioridade_ == Prioridade::PiorCusto ? std::max(guardado, relativo) : relativo;
         }
     }
 
@@ -451,7 +482,7 @@ private:
     // with objects to spare, and the split that saves the most length is applied r times,
     // r = the objects both patterns share. Repeated until no pair saves anything or the
     // work budget ends. The items cut do not change, so the loss falls by the length saved.
-    void MelhoraPlano(PlanoPassagem& plano) {
+    void MelhoraPlano(PlanoPassagem& plano, long long orcamento) {
         std::vector<std::int64_t> disp(static_cast<std::size_t>(Nb_) + 1, 0);
         for (int k = 1; k <= Nb_; ++k) disp[static_cast<std::size_t>(k)] = estoque_[k];
         for (int j = 0; j < plano.Num(); ++j) disp[static_cast<std::size_t>(plano.tipo[j])] -= plano.quant[j];
@@ -459,9 +490,9 @@ private:
         Vetor grupo(m_);
         long long trabalho = 0;
         bool melhorou = true;
-        while (melhorou && trabalho < kOrcamentoTroca) {
+        while (melhorou && trabalho < orcamento) {
             melhorou = false;
-            for (int a = 0; a < plano.Num() && trabalho < kOrcamentoTroca; ++a) {
+            for (int a = 0; a < plano.Num() && trabalho < orcamento; ++a) {
                 for (int b = a; b < plano.Num() && plano.quant[a] > 0; ++b) {
                     const std::int64_t r = a == b ? plano.quant[a] / 2 : std::min(plano.quant[a], plano.quant[b]);
                     if (r == 0) continue;
@@ -579,7 +610,10 @@ private:
     std::vector<int> cortados_;
     std::vector<double> soma_;
     std::vector<std::int64_t> cortadas_;
-    PlanoPassagem atual_, melhor_;
+    Prioridade prioridade_ = Prioridade::Valor;
+    double limiteTrabalho_ = kOrcamento;
+    std::vector<double> custoRelativo_ = std::vector<double>(static_cast<std::size_t>(inst_.m) + 1, 1.0);
+    PlanoPassagem atual_, cadeia_, melhor_;
 };
 
 }  // namespace
