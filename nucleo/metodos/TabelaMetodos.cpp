@@ -7,6 +7,7 @@
 #include "metodos/ArredondamentoIterativo.h"
 #include "metodos/ArredondamentoResidual.h"
 #include "metodos/Construtivas.h"
+#include "metodos/CorrecaoValores.h"
 #include "metodos/Stadtler.h"
 #include "solver/GeracaoColunas.h"
 
@@ -100,6 +101,12 @@ const std::array kMetodos = {
                     ComCopias<HeuristicaGulosa>,
                     "Sem relaxação: cada objeto propõe o padrão que mais ocupa seu comprimento "
                     "(mochila); corta o de menor perda tantas vezes quanto puder"},
+    DescricaoMetodo{"correcao", "HeuristicadeCorrecaodeValores1",
+                    "Heurística de Correção de Valores",
+                    "Solução da Heurística de Correção de Valores:", kSemSolucao, "", 0,
+                    Construtivos, false, true, ComCopias<HeuristicaCorrecaoValores>,
+                    "Sem relaxação: várias passadas construtivas que corrigem o valor de cada "
+                    "item pelo que ele custou; fica com o plano de menor perda"},
 };
 
 }  // namespace

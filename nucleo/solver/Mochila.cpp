@@ -16,7 +16,8 @@
 // when its value is strictly larger. With positive prices the bound is the linear
 // relaxation and the result is optimal; with non-positive prices it may fall short.
 //
-// Cost: the enumeration has no node limit and is exponential in m in the worst case. The
+// Cost: the enumeration is exponential in m in the worst case; a caller may cap the number
+// of patterns it visits (EspacoMochila::limitePadroes) and take the best one met. The
 // result is the first pattern of strictly largest value in enumeration order, so any work
 // that cannot change it may be left out, and here it is:
 // - the pattern is held as a stack of its nonzero counts, each with the value and length of
@@ -337,11 +338,14 @@ public:
 
     double Executa() {
         Preenche(0, L_);  // SolucaoGulosa
-        for (std::uint32_t n = 1;; ++n) {
+        const std::uint64_t limite = espaco_.limitePadroes;
+        std::uint64_t n = 1;
+        for (;; ++n) {
             AvaliaSolucao();
-            if (!Retrocede()) break;
+            if (!Retrocede() || n == limite) break;
             if ((n & kIntervaloCancelamento) == 0) VerificaCancelamento(espaco_.cancelamento);
         }
+        espaco_.padroesVisitados += n;
         return melhorValor_;
     }
 
@@ -442,7 +446,7 @@ private:
     double* pValor_;
     int* mAtiva_;
     std::int64_t* mQuant_;
-    const EspacoMochila& espaco_;
+    EspacoMochila& espaco_;
     const bool comRelaxacao_;
     const double margem_;
     int topo_ = 0;
@@ -476,7 +480,8 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
     preenche(1);
     double melhorValor = 0;
     bool avalia = true;
-    for (std::uint32_t n = 1;; ++n) {
+    std::uint64_t n = 1;
+    for (;; ++n) {
         if ((n & kIntervaloCancelamento) == 0) VerificaCancelamento(e.cancelamento);
         if (avalia) {
             double v = 0;
@@ -488,7 +493,7 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
         }
         int r = m;
         while (r >= 1 && a[r] == 0) --r;
-        if (r == 0) break;
+        if (r == 0 || n == e.limitePadroes) break;
         double limitante = 0;
         std::int64_t residuo = L;
         for (int i = 1; i < r; ++i) {
@@ -506,6 +511,7 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
             a[r] = 0;
         }
     }
+    e.padroesVisitados += n;
     for (int pos = 1; pos <= m; ++pos)
         saida[e.itemDaPosicao[static_cast<std::size_t>(pos)]] = static_cast<std::int32_t>(melhor[pos]);
     return melhorValor;

@@ -22,7 +22,7 @@ double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, con
 
 // Reusable working storage of the knapsack, so that a caller pricing many object types with
 // the same prices sorts once and allocates nothing per call. The three steps below give
-// exactly the result of Mochila:
+// exactly the result of Mochila (with no limit on the patterns enumerated):
 //   OrdenaPorRazao(inst, preco, espaco);      // once per set of prices
 //   FixaLimites(limite, espaco);              // once per set of bounds
 //   MochilaOrdenada(inst, k, padrao, espaco); // once per object type
@@ -74,6 +74,13 @@ struct EspacoMochila {
     // Polled every few thousand patterns of the enumeration, which can run long on
     // extreme data.
     const Cancelamento* cancelamento = nullptr;
+    // For callers that trade optimality for a bounded time: when nonzero, the enumeration
+    // stops after this many patterns and returns the best one met so far (then the result
+    // is no longer proven optimal). Zero: no limit, the exact search.
+    std::uint64_t limitePadroes = 0;
+    // Patterns enumerated by every call so far: a measure of the work done that does not
+    // depend on the clock. Only ever increased here; the caller may reset it.
+    std::uint64_t padroesVisitados = 0;
 };
 
 void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& espaco);

@@ -170,6 +170,7 @@ private slots:
         QVERIFY(menu("FFD")->toolTipsVisible());
         QVERIFY(menu("MtododeResoluo1")->toolTipsVisible());
         QCOMPARE(menu("MtododeResoluo1")->actions().size(), 7);
+        QCOMPARE(menu("FFD")->actions().size(), 3);
     }
 
     void carregaEntradaMostraDados() {

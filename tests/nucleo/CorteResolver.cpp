@@ -93,7 +93,7 @@ TEST_F(CorteResolver, ErrosDeUsoEDeEntrada) {
         {{"resolver", "simplex", kEntrada},
          1,
          "Método desconhecido: \"simplex\". Métodos válidos: relaxado, ffd-residual, "
-         "gulosa-residual, nova1, nova2, stadtler, nova3, ffd, gulosa.\n"},
+         "gulosa-residual, nova1, nova2, stadtler, nova3, ffd, gulosa, correcao.\n"},
         {{"resolver", "relaxado", (pasta_ / "nao_existe.txt").string()}, 1, "nao_existe.txt"},
         {{"resolver", "relaxado", semItens}, 1, semItens + ": Número de tipos de itens!"},
         {{"resolver", "relaxado", tamanhoZero}, 1,

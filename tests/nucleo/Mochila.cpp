@@ -4,6 +4,7 @@
 
 #include "MochilaPassoAPasso.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -173,6 +174,55 @@ TEST(Mochila, EspacoReutilizadoDaOMesmoResultado) {
             EXPECT_EQ(MochilaOrdenada(inst, k, reutilizado, espaco), v);
             EXPECT_EQ(reutilizado, separado);
         }
+    }
+}
+
+// A cap on the patterns enumerated: the greedy fill with a cap of 1, never more than the
+// exact value, the exact result with a cap the search does not reach, and the count of
+// patterns visited grows by at most the cap per call.
+TEST(Mochila, LimiteDePadroesDevolveOMelhorVisto) {
+    std::mt19937 gerador(7);
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    for (int caso = 0; caso < 100; ++caso) {
+        const int m = sorteia(5, 25);
+        std::vector<int> tamanhos, demandas;
+        for (int i = 0; i < m; ++i) {
+            tamanhos.push_back(sorteia(3, 120));
+            demandas.push_back(sorteia(1, 6));
+        }
+        const Instancia inst = CriaInstancia({sorteia(100, 900)}, {1}, tamanhos, demandas);
+        VetorReal preco(m);
+        for (int i = 1; i <= m; ++i) preco[i] = inst.TamanhoItem[i] * (1 + sorteia(0, 30) / 100.0);
+        EspacoMochila espaco;
+        OrdenaPorRazao(inst, preco, espaco);
+        FixaLimites(inst.DemandaItem, espaco);
+        Vetor exato, guloso, limitado, folgado;
+        const double v = MochilaOrdenada(inst, 1, exato, espaco);
+        const std::uint64_t visitados = espaco.padroesVisitados;
+        ASSERT_GE(visitados, 1u);
+
+        espaco.limitePadroes = 1;
+        const double g = MochilaOrdenada(inst, 1, guloso, espaco);
+        EXPECT_EQ(espaco.padroesVisitados, visitados + 1);
+        // The first pattern is the greedy fill in order of value per length.
+        std::vector<int> ordem(static_cast<std::size_t>(m));
+        for (int i = 0; i < m; ++i) ordem[static_cast<std::size_t>(i)] = i + 1;
+        std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+            return preco[a] / inst.TamanhoItem[a] > preco[b] / inst.TamanhoItem[b];
+        });
+        long long livre = inst.ComprimentoObjeto[1];
+        for (const int i : ordem) {
+            const long long c = std::min<long long>(inst.DemandaItem[i], livre / inst.TamanhoItem[i]);
+            EXPECT_EQ(guloso[i], c) << "caso " << caso << " item " << i;
+            livre -= c * inst.TamanhoItem[i];
+        }
+        EXPECT_LE(g, v);
+
+        espaco.limitePadroes = 1 + visitados / 2;
+        EXPECT_LE(MochilaOrdenada(inst, 1, limitado, espaco), v);
+        espaco.limitePadroes = visitados + 1;
+        EXPECT_EQ(MochilaOrdenada(inst, 1, folgado, espaco), v);
+        EXPECT_EQ(folgado, exato);
     }
 }
 
