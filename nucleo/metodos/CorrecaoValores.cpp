@@ -51,6 +51,7 @@
 
 #include "metodos/PlanoParcial.h"
 #include "solver/Mochila.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
@@ -496,6 +497,10 @@ private:
                 for (int b = a; b < plano.Num() && plano.quant[a] > 0; ++b) {
                     const std::int64_t r = a == b ? plano.quant[a] / 2 : std::min(plano.quant[a], plano.quant[b]);
                     if (r == 0) continue;
+                    // Count before listing: a pattern may hold hundreds of millions of pieces.
+                    std::int64_t total = 0;
+                    for (const int j : {a, b}) total += NumeroPecas(inst_, plano.Padrao(j, m_));
+                    if (total > kPecasTroca) continue;
                     pecas.clear();
                     for (const int j : {a, b}) {
                         const std::int32_t* padrao = plano.Padrao(j, m_);
@@ -503,7 +508,6 @@ private:
                             for (int c = 0; c < padrao[i]; ++c) pecas.push_back(i);
                     }
                     const int n = static_cast<int>(pecas.size());
-                    if (n > kPecasTroca) continue;
                     const auto ta = static_cast<std::size_t>(plano.tipo[a]);
                     const auto tb = static_cast<std::size_t>(plano.tipo[b]);
                     const std::int64_t antes = inst_.ComprimentoObjeto[plano.tipo[a]] +
