@@ -14,6 +14,17 @@
 
 namespace tirvano {
 
+namespace {
+
+void SemGeometria(Instancia& inst) {
+    inst.Kerf = 0;
+    inst.Refilo = 0;
+    inst.SobraMinima = 0;
+    inst.Unidade.clear();
+}
+
+}  // namespace
+
 DialogoDimensoes::DialogoDimensoes(Instancia& instancia, QWidget* pai) : QDialog(pai), inst_(instancia) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Entrada de Dados"));
@@ -107,6 +118,9 @@ void DialogoDimensoes::Button1Click() {
         } else if (modo == ModoEntradaManual) {
             inst_.Nb = Nb;
             inst_.m = m;
+            // A typed instance is a new one: nothing of the old saw, trims or unit stays behind
+            // unseen. The grid dialog shows these values and may set them.
+            SemGeometria(inst_);
             form3_->defineContagens(Nb, m);
             form3_->preparaEntrada(inst_);
             form3_->exec();
@@ -129,6 +143,7 @@ bool DialogoDimensoes::ExecutaGerador(int Nb, int m) {
     Instancia nova = inst_;
     nova.Nb = Nb;
     nova.m = m;
+    SemGeometria(nova);
     const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(*classe)];
     GerarExemplo(nova, c.a, c.f1, c.f2, SementeDoRelogio());
     inst_ = std::move(nova);

@@ -3,7 +3,8 @@
 // the manual entry (then opens the grid dialog DialogoGrade) and the random generator (then
 // opens the generator dialog DialogoGerador), as the entry mode set by the main window says.
 // In generator mode the dialog is accepted only when a new instance was generated; otherwise
-// the instance is left as it was.
+// the instance is left as it was. A new instance, typed or generated, has no kerf, trims,
+// minimum offcut or unit until they are set (in the grid dialog or the main window).
 
 #include <QDialog>
 

@@ -1,13 +1,17 @@
 #include "janela/DialogoGrade.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "janela/CamposGeometria.h"
 #include "janela/GradeTexto.h"
 #include "janela/Mensagens.h"
+#include "modelo/Erros.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
@@ -68,6 +72,13 @@ DialogoGrade::DialogoGrade(Instancia& instancia, QWidget* pai) : QDialog(pai), i
     grades->addWidget(StringGrid1, 1, 0);
     grades->addWidget(StringGrid2, 1, 1);
 
+    auto* geometria = new QGroupBox(QStringLiteral("Serra e sobras (opcional):"), this);
+    geometria->setObjectName(QStringLiteral("GrupoGeometria"));
+    auto* camposGeometria = new QGridLayout(geometria);
+    camposGeometria->setHorizontalSpacing(8);
+    campos_ = std::make_unique<CamposGeometria>(geometria, camposGeometria);
+    camposGeometria->setColumnStretch(4, 1);
+
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(Button1);
@@ -78,6 +89,8 @@ DialogoGrade::DialogoGrade(Instancia& instancia, QWidget* pai) : QDialog(pai), i
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(16, 16, 16, 16);
     principal->addLayout(grades, 1);
+    principal->addSpacing(8);
+    principal->addWidget(geometria);
     principal->addSpacing(12);
     principal->addLayout(botoes);
 
@@ -86,8 +99,10 @@ DialogoGrade::DialogoGrade(Instancia& instancia, QWidget* pai) : QDialog(pai), i
     connect(Button2, &QPushButton::clicked, this, &DialogoGrade::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &DialogoGrade::Button1Click);
 
-    resize(603, 434);
+    resize(603, 500);
 }
+
+DialogoGrade::~DialogoGrade() = default;
 
 void DialogoGrade::defineContagens(int Nb, int m) {
     Label3->setText(QString::number(Nb));
@@ -110,6 +125,7 @@ void DialogoGrade::preparaEntrada(Instancia& inst) {
     }
     for (int i = 1; i <= inst.m; ++i)
         StringGrid2->defineCelula(0, i, QStringLiteral("  ") + QString::number(i));
+    campos_->mostra(inst);
 }
 
 void DialogoGrade::StringGrid1GetEditText() { Button2->setEnabled(true); }
@@ -135,6 +151,13 @@ void DialogoGrade::Button2Click() {
             inst_.TamanhoItem[i] = ConverteInteiro(StringGrid2->celula(1, i));
             inst_.DemandaItem[i] = ConverteInteiro(StringGrid2->celula(2, i));
         }
+        // The shop-floor values go in together, once they suit the values typed above.
+        campos_->confirma();
+        Instancia comValores = inst_;
+        campos_->aplica(comValores);
+        if (!VerificaValores(comValores))
+            if (auto erro = VerificaGeometria(comValores)) throw ErroEntrada(*erro);
+        campos_->aplica(inst_);
         accept();
     });
 }

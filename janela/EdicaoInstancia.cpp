@@ -81,6 +81,9 @@ int& Valor(Instancia& inst, CampoInstancia campo, int linha) {
 
 bool MesmaInstancia(const Instancia& a, const Instancia& b) {
     if (a.Nb != b.Nb || a.m != b.m) return false;
+    if (a.Kerf != b.Kerf || a.Refilo != b.Refilo || a.SobraMinima != b.SobraMinima ||
+        a.Unidade != b.Unidade)
+        return false;
     for (int k = 1; k <= a.Nb; ++k)
         if (a.ComprimentoObjeto[k] != b.ComprimentoObjeto[k] ||
             a.EstoqueObjeto[k] != b.EstoqueObjeto[k])

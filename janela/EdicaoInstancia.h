@@ -22,7 +22,8 @@ ValorDigitado ValidaValor(CampoInstancia campo, const QString& texto);
 
 int& Valor(Instancia& inst, CampoInstancia campo, int linha);
 
-// Same counts and the same values in 1..Nb and 1..m (IdObjeto, a label, is not compared).
+// Same counts, the same values in 1..Nb and 1..m and the same kerf, trims, minimum offcut and
+// unit (IdObjeto, a label, is not compared).
 bool MesmaInstancia(const Instancia& a, const Instancia& b);
 
 // A row after `posicao` (0: first) with the given length and nothing to cut or in stock; the

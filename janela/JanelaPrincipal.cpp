@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,11 +17,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -27,21 +32,29 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "desenho/DocumentoCorte.h"
 #include "estudo/Gerador.h"
 #include "estudo/RelatorioComparativo.h"
 #include "io/ArquivoInstancia.h"
+#include "io/ArquivoTexto.h"
+#include "io/ImportaCsv.h"
+#include "io/ListaCorte.h"
+#include "janela/CamposGeometria.h"
 #include "janela/DiagramaCorte.h"
 #include "janela/DialogoDimensoes.h"
 #include "janela/DialogoGrade.h"
 #include "janela/EdicaoInstancia.h"
 #include "janela/ExecucaoEmSegundoPlano.h"
 #include "janela/GradeTexto.h"
+#include "janela/ListaCorteTela.h"
 #include "janela/Mensagens.h"
 #include "janela/NumerosTela.h"
 #include "janela/TabelaComparacao.h"
 #include "janela/ajuda/Conteudo.h"
 #include "janela/ajuda/InstrucoesArquivo.h"
 #include "janela/ajuda/Sobre.h"
+#include "modelo/Erros.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
@@ -86,6 +99,12 @@ void NaoAlarga(QLabel* rotulo, int caracteres) {
 
 QString NomeDoArquivo(const QString& caminho) {
     return QFileInfo(caminho).fileName();
+}
+
+// What keeps the instance from being solved: its values, then its shop-floor values.
+std::optional<std::string> ErroDosDados(const Instancia& inst) {
+    if (auto erro = VerificaValores(inst)) return erro;
+    return VerificaGeometria(inst);
 }
 
 const QString kPerguntaExecucao =
@@ -182,6 +201,7 @@ void JanelaPrincipal::criaPainelInstancia(QSplitter* divisor) {
     auto [Panel14, grade4] = grupoDados("Panel14", "GroupBox3", "StringGrid4");
     StringGrid4 = grade4;
     colunaInstancia->addWidget(Panel14, 3);
+    criaCamposGeometria(colunaInstancia, Panel1);
 
     const int largura1[] = {55, 73, 77};
     const int largura4[] = {53, 85, 87};
@@ -192,6 +212,38 @@ void JanelaPrincipal::criaPainelInstancia(QSplitter* divisor) {
     StringGrid1->permiteEdicao(true, true);
     StringGrid4->permiteEdicao(true);
     divisor->addWidget(Panel1);
+}
+
+// Kerf, trims, minimum offcut and unit under the grids; an edit counts as a grid edit does.
+void JanelaPrincipal::criaCamposGeometria(QVBoxLayout* coluna, QWidget* dono) {
+    QFrame* painel = Painel("PainelGeometria", dono);
+    auto* grupo = new QGroupBox(QStringLiteral("Serra e sobras:"), painel);
+    grupo->setObjectName(QStringLiteral("GrupoGeometria"));
+    (new QVBoxLayout(painel))->addWidget(grupo);
+    painel->layout()->setContentsMargins(0, 0, 0, 0);
+    auto* grade = new QGridLayout(grupo);
+    grade->setHorizontalSpacing(6);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(3, 1);
+    campos_ = std::make_unique<CamposGeometria>(grupo, grade);
+    coluna->addWidget(painel);
+
+    auto liga = [this](QSpinBox* campo, int Instancia::*valor) {
+        connect(campo, &QSpinBox::valueChanged, this, [this, valor](int novo) {
+            Instancia nova = inst_;
+            nova.*valor = novo;
+            geometriaEditada(nova);
+        });
+    };
+    liga(campos_->kerf, &Instancia::Kerf);
+    liga(campos_->refilo, &Instancia::Refilo);
+    liga(campos_->sobraMinima, &Instancia::SobraMinima);
+    connect(campos_->unidadeCampo, &QComboBox::currentIndexChanged, this, [this] {
+        Instancia nova = inst_;
+        nova.Unidade = campos_->unidade();
+        geometriaEditada(nova);
+    });
+    campos_->habilita(false);
 }
 
 void JanelaPrincipal::criaPainelSolucao(QSplitter* divisor) {
@@ -223,6 +275,7 @@ void JanelaPrincipal::criaPainelSolucao(QSplitter* divisor) {
     AbasSolucao->setObjectName(QStringLiteral("AbasSolucao"));
     criaAbaTabela();
     criaAbaDiagrama();
+    criaAbaListaCorte();
     criaAbaComparacao();
     colunaSolucao->addWidget(AbasSolucao, 1);
     criaValoresSolucao(colunaSolucao, conteudo);
@@ -253,6 +306,14 @@ void JanelaPrincipal::criaAbaDiagrama() {
     diagrama_ = new DiagramaCorte(rolagem);
     rolagem->setWidget(diagrama_);
     AbasSolucao->addTab(rolagem, QStringLiteral("Diagrama"));
+}
+
+void JanelaPrincipal::criaAbaListaCorte() {
+    listaCorte_ = new ListaCorteTela(AbasSolucao);
+    connect(listaCorte_, &ListaCorteTela::imprimir, this, &JanelaPrincipal::imprimeLista);
+    connect(listaCorte_, &ListaCorteTela::salvarPdf, this, &JanelaPrincipal::salvaListaPdf);
+    connect(listaCorte_, &ListaCorteTela::salvarCsv, this, &JanelaPrincipal::salvaListaCsv);
+    AbasSolucao->addTab(listaCorte_, QStringLiteral("Lista de Corte"));
 }
 
 void JanelaPrincipal::criaAbaComparacao() {
@@ -360,6 +421,11 @@ void JanelaPrincipal::criaMenuEntrada() {
     recentes_->setObjectName(QStringLiteral("ArquivosRecentes"));
     recentes_->setToolTipsVisible(true);
     acoesEntrada_ << recentes_->menuAction();
+    QAction* importar = acao("ImportarCsv", QStringLiteral("Importar CSV…"), QKeySequence(),
+                             &JanelaPrincipal::ImportarCsvClick);
+    importar->setToolTip(QStringLiteral(
+        "Itens (comprimento;demanda) e, se quiser, barras (comprimento;estoque) de planilhas CSV"));
+    acoesEntrada_ << importar;
     QAction* salvar =
         acao("SalvarDados", QStringLiteral("Salvar Dados…"),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &JanelaPrincipal::SalvarDadosClick);
@@ -423,12 +489,14 @@ void JanelaPrincipal::criaMenuAjuda() {
 }
 
 void JanelaPrincipal::criaDialogosArquivo() {
-    auto dialogo = [&](const char* nome, const QString& titulo, QFileDialog::AcceptMode modo) {
+    auto dialogo = [&](const char* nome, const QString& titulo, QFileDialog::AcceptMode modo,
+                       const QString& filtro = QStringLiteral("Arquivos texto (*.txt)"),
+                       const QString& sufixo = QStringLiteral("txt")) {
         auto* d = new QFileDialog(this, titulo);
         d->setObjectName(QString::fromLatin1(nome));
         d->setAcceptMode(modo);
-        d->setNameFilter(QStringLiteral("Arquivos texto (*.txt)"));
-        d->setDefaultSuffix(QStringLiteral("txt"));
+        d->setNameFilter(filtro);
+        d->setDefaultSuffix(sufixo);
         d->setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
         return d;
@@ -438,6 +506,16 @@ void JanelaPrincipal::criaDialogosArquivo() {
     SaveDialog1 = dialogo("SaveDialog1", QStringLiteral("Salvar como"), QFileDialog::AcceptSave);
     SaveDialog2 =
         dialogo("SaveDialog2", QStringLiteral("Salvar relatório como"), QFileDialog::AcceptSave);
+    dialogoCsv_ = dialogo("DialogoImportarCsv", QStringLiteral("Importar CSV"),
+                          QFileDialog::AcceptOpen,
+                          QStringLiteral("Planilhas CSV (*.csv *.txt);;Todos os arquivos (*)"),
+                          QStringLiteral("csv"));
+    dialogoPdf_ = dialogo("DialogoListaPdf", QStringLiteral("Salvar lista de corte como PDF"),
+                          QFileDialog::AcceptSave, QStringLiteral("Documentos PDF (*.pdf)"),
+                          QStringLiteral("pdf"));
+    dialogoListaCsv_ =
+        dialogo("DialogoListaCsv", QStringLiteral("Salvar lista de corte como CSV"),
+                QFileDialog::AcceptSave, QStringLiteral("Planilhas CSV (*.csv)"), QStringLiteral("csv"));
 }
 
 void JanelaPrincipal::criaEdicaoGrades() {
@@ -488,6 +566,7 @@ void JanelaPrincipal::LimpaSolucao() {
         valor->setToolTip(QString());
     }
     diagrama_->limpa();
+    listaCorte_->limpa();
 }
 
 void JanelaPrincipal::MostraSolucao(const DescricaoMetodo& metodo, const ResultadoMetodo& r) {
@@ -523,6 +602,16 @@ void JanelaPrincipal::MostraSolucao(const DescricaoMetodo& metodo, const Resulta
     valor(Label10, r.perda);
     Label12->setText(TextoTempo(r.tempo));
     diagrama_->mostra(inst_, sol);
+
+    CabecalhoDocumento cabecalho;
+    cabecalho.instancia = nomeInstancia();
+    cabecalho.metodo = Texto(metodo.rotuloMenu);
+    if (r.status == StatusMetodo::Cancelado)
+        cabecalho.metodo += QStringLiteral(" (interrompido: o melhor plano encontrado)");
+    else if (r.status == StatusMetodo::Limite)
+        cabecalho.metodo += QStringLiteral(" (limite de tempo: o melhor plano encontrado)");
+    cabecalho.data = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    listaCorte_->mostra(MontaListaCorte(inst_, sol), cabecalho);
 }
 
 // ---- Data grids -----------------------------------------------------------------------------
@@ -549,11 +638,17 @@ void JanelaPrincipal::PreencheGradesDados(bool identificadoresDaInstancia) {
         StringGrid1->defineCelula(2, k, QString::number(inst_.EstoqueObjeto[k]));
     }
     preenchendo_ = false;
+    mostraGeometria();
 }
 
 void JanelaPrincipal::mostraContagens() {
     Label2->setText(QString::number(inst_.Nb));
     Label14->setText(QString::number(inst_.m));
+}
+
+void JanelaPrincipal::mostraGeometria() {
+    campos_->mostra(inst_);
+    campos_->habilita(!emExecucao() && inst_.Nb >= 1 && inst_.m >= 1);
 }
 
 void JanelaPrincipal::habilitaMetodos() {
@@ -568,6 +663,7 @@ void JanelaPrincipal::dadosMudaram() {
     LimpaSolucao();
     comparacao_->limpa();
     mostraContagens();
+    mostraGeometria();
     atualizaBarraEstado();
 }
 
@@ -582,6 +678,8 @@ void JanelaPrincipal::atualizaBarraEstado() {
                     .arg(origem)
                     .arg(inst_.Nb)
                     .arg(inst_.m);
+        const QString geometria = ResumoGeometria(inst_);
+        if (!geometria.isEmpty()) texto += QStringLiteral(" — ") + geometria;
     }
     rotuloDados_->setText(texto);
     rotuloDados_->setToolTip(arquivoAtual_.isEmpty() ? QString()
@@ -633,6 +731,13 @@ void JanelaPrincipal::celulaEditada(GradeTexto* grade, int linhaTabela, int colu
         // Refused: the cell shows the instance's value again, and the status bar says why.
         item->setText(QString::number(guardado));
         statusBar()->showMessage(digitado.motivo, 10000);
+        return;
+    }
+    Instancia nova = inst_;
+    Valor(nova, campo, linha) = *digitado.valor;
+    if (const auto recusa = recusaGeometria(nova)) {
+        item->setText(QString::number(guardado));
+        statusBar()->showMessage(*recusa, 10000);
         return;
     }
     item->setText(QString::number(*digitado.valor));
@@ -687,6 +792,34 @@ void JanelaPrincipal::removeLinha(bool objetos) {
 void JanelaPrincipal::confirmaEdicoes() {
     StringGrid1->confirmaEdicao();
     StringGrid4->confirmaEdicao();
+    campos_->confirma();
+}
+
+// A shop-floor field changed: `nova` is the instance with the new value.
+void JanelaPrincipal::geometriaEditada(const Instancia& nova) {
+    if (preenchendo_) return;
+    if (const auto recusa = recusaGeometria(nova)) {
+        campos_->mostra(inst_);
+        statusBar()->showMessage(*recusa, 10000);
+        return;
+    }
+    if (nova.Kerf == inst_.Kerf && nova.Refilo == inst_.Refilo &&
+        nova.SobraMinima == inst_.SobraMinima && nova.Unidade == inst_.Unidade)
+        return;
+    inst_.Kerf = nova.Kerf;
+    inst_.Refilo = nova.Refilo;
+    inst_.SobraMinima = nova.SobraMinima;
+    inst_.Unidade = nova.Unidade;
+    alterada_ = true;
+    dadosMudaram();
+}
+
+std::optional<QString> JanelaPrincipal::recusaGeometria(const Instancia& nova) const {
+    // An instance the check already refuses is not made worse by one edit: that edit may be
+    // the way out (a smaller trim, a longer bar). The run names what is still wrong.
+    if (VerificaGeometria(inst_)) return std::nullopt;
+    if (const auto erro = VerificaGeometria(nova)) return MotivoRecusa(*erro);
+    return std::nullopt;
 }
 
 // ---- Handlers -------------------------------------------------------------------------------
@@ -764,6 +897,65 @@ void JanelaPrincipal::SalvarDadosClick() {
     });
 }
 
+void JanelaPrincipal::ImportarCsvClick() {
+    ExecutaComando(this, [this] {
+        confirmaEdicoes();
+        dialogoCsv_->setWindowTitle(QStringLiteral("Importar CSV: itens (comprimento;demanda)"));
+        const QString itens = escolheArquivo(dialogoCsv_, preferencias_.pastaDados(), QString());
+        if (itens.isEmpty()) return;
+        // Read and checked before anything else is asked: a bad file changes nothing.
+        const std::vector<LinhaCsv> linhasItens = LeArquivoCsv(itens.toStdString());
+        const bool temInstancia = inst_.Nb >= 1 && inst_.m >= 1;
+        bool comBarras = true;
+        if (temInstancia) {
+            const QString geometria = ResumoGeometria(inst_);
+            const Resposta r = Confirma(
+                this, QStringLiteral("Importar também as barras (comprimento;estoque) de outro "
+                                     "arquivo CSV?\n\nCom \"Não\", os %1 tipos de barras atuais "
+                                     "ficam%2 e só os itens são trocados.")
+                          .arg(inst_.Nb)
+                          .arg(geometria.isEmpty() ? QString()
+                                                   : QStringLiteral(" (%1)").arg(geometria)));
+            if (r == Resposta::Cancelar) return;
+            comBarras = r == Resposta::Sim;
+        }
+        std::optional<std::vector<LinhaCsv>> linhasBarras;
+        QString barras;
+        if (comBarras) {
+            dialogoCsv_->setWindowTitle(
+                QStringLiteral("Importar CSV: barras em estoque (comprimento;estoque)"));
+            barras = escolheArquivo(dialogoCsv_, QFileInfo(itens).absolutePath(), QString());
+            if (barras.isEmpty()) {
+                if (!temInstancia)
+                    MostraInformacao(this, QStringLiteral("Não há barras atuais para manter: "
+                                                          "importe também o CSV das barras "
+                                                          "(comprimento;estoque)."));
+                return;
+            }
+            linhasBarras = LeArquivoCsv(barras.toStdString());
+        }
+        // New bars make a new instance from nothing, as `corte importar` does; kept bars keep
+        // the instance's saw, trims and minimum offcut.
+        Instancia nova = ImportaCsv(linhasItens, linhasBarras, linhasBarras ? Instancia{} : inst_);
+        inst_ = std::move(nova);
+        preferencias_.definePastaDados(QFileInfo(itens).absolutePath());
+        arquivoAtual_.clear();
+        origemDados_ = QStringLiteral("Importado de %1").arg(NomeDoArquivo(itens));
+        if (!barras.isEmpty()) origemDados_ += QStringLiteral(" e %1").arg(NomeDoArquivo(barras));
+        alterada_ = false;
+        PreencheGradesDados(true);
+        dadosMudaram();
+        habilitaMetodos();
+        statusBar()->showMessage(
+            linhasBarras ? QStringLiteral("%1 tipos de itens e %2 tipos de barras importados.")
+                               .arg(inst_.m)
+                               .arg(inst_.Nb)
+                         : QStringLiteral("%1 tipos de itens importados; as barras foram mantidas.")
+                               .arg(inst_.m),
+            10000);
+    });
+}
+
 // Asks for a file and writes the instance there; true when written. Raises on a write error.
 bool JanelaPrincipal::salvaDados() {
     const QString caminho = escolheArquivo(SaveDialog1, preferencias_.pastaDados(), arquivoAtual_);
@@ -790,6 +982,74 @@ QString JanelaPrincipal::escolheArquivo(QFileDialog* dialogo, const QString& pas
     return dialogo->selectedFiles().value(0);
 }
 
+// ---- Cutting list ----------------------------------------------------------------------------
+
+QString JanelaPrincipal::nomeInstancia() const {
+    if (arquivoAtual_.isEmpty()) return QStringLiteral("sem nome");
+    return NomeDoArquivo(arquivoAtual_) + (alterada_ ? QStringLiteral(" (alterado)") : QString());
+}
+
+void JanelaPrincipal::imprimeLista() {
+    if (listaCorte_->vazia()) return;
+    // Copies: the preview repaints whenever asked, even after another plan reached the tab.
+    const CabecalhoDocumento cabecalho = listaCorte_->cabecalho();
+    const ListaCorte lista = listaCorte_->lista();
+    const PinturaDiagrama pintura = diagrama_->pintura();
+    const char separador = SeparadorDecimal();
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(QStringLiteral("Lista de corte — %1").arg(cabecalho.instancia));
+    QPrintPreviewDialog previa(&impressora, this);
+    previa.setObjectName(QStringLiteral("PreviaImpressao"));
+    previa.setWindowTitle(QStringLiteral("Imprimir lista de corte"));
+    previa.resize(size() * 0.85);  // pages readable without resizing first
+    bool falhou = false;
+    connect(&previa, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {
+        if (!ImprimeDocumento(*p, cabecalho, lista, pintura, separador)) falhou = true;
+    });
+    previa.exec();
+    if (falhou) MostraErro(this, QStringLiteral("Não foi possível imprimir a lista de corte."));
+}
+
+QString JanelaPrincipal::escolheArquivoLista(QFileDialog* dialogo, const QString& sufixo) {
+    const QString pasta =
+        preferencias_.pastaLista().isEmpty() ? preferencias_.pastaDados() : preferencias_.pastaLista();
+    const QString base = arquivoAtual_.isEmpty()
+                             ? QStringLiteral("lista-de-corte")
+                             : QFileInfo(arquivoAtual_).completeBaseName() + QStringLiteral("-lista");
+    const QString caminho = escolheArquivo(dialogo, pasta, base + QLatin1Char('.') + sufixo);
+    if (!caminho.isEmpty()) preferencias_.definePastaLista(QFileInfo(caminho).absolutePath());
+    return caminho;
+}
+
+void JanelaPrincipal::gravaLista(const QString& caminho, const std::string& conteudo) {
+    EscreveArquivo(caminho.toStdString(), conteudo, ModoEscrita::Cria);
+    statusBar()->showMessage(
+        QStringLiteral("Lista de corte gravada em %1.").arg(QDir::toNativeSeparators(caminho)),
+        10000);
+}
+
+void JanelaPrincipal::salvaListaPdf() {
+    ExecutaComando(this, [this] {
+        if (listaCorte_->vazia()) return;
+        const QString caminho = escolheArquivoLista(dialogoPdf_, QStringLiteral("pdf"));
+        if (caminho.isEmpty()) return;
+        const QByteArray pdf = PdfDocumento(listaCorte_->cabecalho(), listaCorte_->lista(),
+                                            diagrama_->pintura(), SeparadorDecimal());
+        if (pdf.isEmpty())
+            throw ErroEntrada("Não foi possível desenhar o PDF \"" + caminho.toStdString() + "\".");
+        gravaLista(caminho, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    });
+}
+
+void JanelaPrincipal::salvaListaCsv() {
+    ExecutaComando(this, [this] {
+        if (listaCorte_->vazia()) return;
+        const QString caminho = escolheArquivoLista(dialogoListaCsv_, QStringLiteral("csv"));
+        if (caminho.isEmpty()) return;
+        gravaLista(caminho, CsvListaCorte(listaCorte_->lista()));
+    });
+}
+
 // ---- Runs -----------------------------------------------------------------------------------
 
 bool JanelaPrincipal::emExecucao() const {
@@ -799,7 +1059,7 @@ bool JanelaPrincipal::emExecucao() const {
 void JanelaPrincipal::executaMetodo(const DescricaoMetodo& metodo) {
     if (emExecucao()) return;
     confirmaEdicoes();
-    if (auto erro = VerificaValores(inst_)) {
+    if (auto erro = ErroDosDados(inst_)) {
         MostraErro(this, QString::fromStdString(*erro));
         return;
     }
@@ -810,7 +1070,7 @@ void JanelaPrincipal::executaMetodo(const DescricaoMetodo& metodo) {
 void JanelaPrincipal::ResolvetodaseGerarelatrio1Click() {
     if (emExecucao()) return;
     confirmaEdicoes();
-    if (auto erro = VerificaValores(inst_)) {
+    if (auto erro = ErroDosDados(inst_)) {
         MostraErro(this, QString::fromStdString(*erro));
         return;
     }
@@ -845,6 +1105,7 @@ void JanelaPrincipal::habilitaEntrada(bool habilitada) {
         if (!habilitada) g->confirmaEdicao();
         g->permiteEdicao(habilitada, habilitada && g == StringGrid1);
     }
+    campos_->habilita(habilitada && inst_.Nb >= 1 && inst_.m >= 1);
 }
 
 void JanelaPrincipal::atualizaRelogio() {

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "janela/Preferencias.h"
 #include "metodos/TabelaMetodos.h"
@@ -26,7 +29,9 @@ class QVBoxLayout;
 
 namespace tirvano {
 
+class CamposGeometria;
 class DiagramaCorte;
+class ListaCorteTela;
 class GradeTexto;
 class DialogoDimensoes;
 class DialogoGrade;
@@ -76,6 +81,7 @@ private slots:
     void EntrarcomDados1Click();
     void GerarDados1Click();
     void LerArqClick();
+    void ImportarCsvClick();
     void SalvarDadosClick();
     void Sair2Click();
     void ResolvetodaseGerarelatrio1Click();
@@ -88,9 +94,11 @@ private slots:
 private:
     // Construction, one named step each; a new tab or menu item is one more step.
     void criaPainelInstancia(QSplitter* divisor);
+    void criaCamposGeometria(QVBoxLayout* coluna, QWidget* dono);
     void criaPainelSolucao(QSplitter* divisor);
     void criaAbaTabela();
     void criaAbaDiagrama();
+    void criaAbaListaCorte();
     void criaAbaComparacao();
     void criaValoresSolucao(QVBoxLayout* coluna, QWidget* dono);
     void criaBarraEstado();
@@ -105,6 +113,7 @@ private:
     // The instance changed: a new generation, an empty panel, counts and status bar anew.
     void dadosMudaram();
     void mostraContagens();
+    void mostraGeometria();
     void atualizaBarraEstado();
     void atualizaRecentes();
     void habilitaMetodos();
@@ -114,6 +123,9 @@ private:
     void insereLinha(bool objetos);
     void removeLinha(bool objetos);
     void confirmaEdicoes();
+    void geometriaEditada(const Instancia& nova);
+    // The message that refuses `nova` for its geometry when the instance on screen had none.
+    std::optional<QString> recusaGeometria(const Instancia& nova) const;
 
     // Runs.
     void executaMetodo(const DescricaoMetodo& metodo);
@@ -129,6 +141,16 @@ private:
     bool salvaDados();
     QString escolheArquivo(QFileDialog* dialogo, const QString& pasta, const QString& proposto);
     void encerraComConfirmacao();
+
+    // The cutting list: printed through a preview, saved as PDF or CSV.
+    void imprimeLista();
+    void salvaListaPdf();
+    void salvaListaCsv();
+    // Asks where to save the list (proposing the instance's name), remembers the folder.
+    QString escolheArquivoLista(QFileDialog* dialogo, const QString& sufixo);
+    void gravaLista(const QString& caminho, const std::string& conteudo);
+    // The instance's name in documents: the file name, or "sem nome".
+    QString nomeInstancia() const;
 
     Instancia& inst_;
     DialogoDimensoes* form2_ = nullptr;
@@ -157,6 +179,8 @@ private:
     GradeTexto* StringGrid3;
     DiagramaCorte* diagrama_;
     TabelaComparacao* comparacao_;
+    ListaCorteTela* listaCorte_;
+    std::unique_ptr<CamposGeometria> campos_;
     QLabel* Label6;
     QLabel* Label8;
     QLabel* Label10;
@@ -183,6 +207,9 @@ private:
     QFileDialog* OpenDialog1;
     QFileDialog* SaveDialog1;  // instance files
     QFileDialog* SaveDialog2;  // reports
+    QFileDialog* dialogoCsv_;  // CSV import
+    QFileDialog* dialogoPdf_;  // cutting list as PDF
+    QFileDialog* dialogoListaCsv_;  // cutting list as CSV
 };
 
 }  // namespace tirvano

@@ -11,6 +11,7 @@ namespace {
 const QString kRecentes = QStringLiteral("arquivosRecentes");
 const QString kPastaDados = QStringLiteral("pastaDados");
 const QString kPastaRelatorio = QStringLiteral("pastaRelatorio");
+const QString kPastaLista = QStringLiteral("pastaLista");
 const QString kGeometria = QStringLiteral("janela/geometria");
 
 QString Absoluto(const QString& caminho) {
@@ -29,6 +30,7 @@ Preferencias::Preferencias() {
     recentes_ = s.value(kRecentes).toStringList().mid(0, MaxRecentes);
     pastaDados_ = s.value(kPastaDados).toString();
     pastaRelatorio_ = s.value(kPastaRelatorio).toString();
+    pastaLista_ = s.value(kPastaLista).toString();
     geometria_ = s.value(kGeometria).toByteArray();
 }
 
@@ -38,6 +40,7 @@ void Preferencias::grava() const {
     s.setValue(kRecentes, recentes_);
     s.setValue(kPastaDados, pastaDados_);
     s.setValue(kPastaRelatorio, pastaRelatorio_);
+    s.setValue(kPastaLista, pastaLista_);
     s.setValue(kGeometria, geometria_);
 }
 
@@ -61,6 +64,11 @@ void Preferencias::definePastaDados(const QString& pasta) {
 
 void Preferencias::definePastaRelatorio(const QString& pasta) {
     pastaRelatorio_ = pasta;
+    grava();
+}
+
+void Preferencias::definePastaLista(const QString& pasta) {
+    pastaLista_ = pasta;
     grava();
 }
 

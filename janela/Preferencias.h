@@ -29,6 +29,9 @@ public:
     void definePastaDados(const QString& pasta);
     QString pastaRelatorio() const { return pastaRelatorio_; }
     void definePastaRelatorio(const QString& pasta);
+    // Where cutting lists (PDF, CSV) were last saved.
+    QString pastaLista() const { return pastaLista_; }
+    void definePastaLista(const QString& pasta);
 
     QByteArray geometria() const { return geometria_; }
     void defineGeometria(const QByteArray& geometria);
@@ -39,6 +42,7 @@ private:
     QStringList recentes_;
     QString pastaDados_;
     QString pastaRelatorio_;
+    QString pastaLista_;
     QByteArray geometria_;
 };
 

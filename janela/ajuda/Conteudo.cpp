@@ -43,6 +43,10 @@ CaixaConteudo::CaixaConteudo(QWidget* pai) : QDialog(pai) {
         "instância para outra: o relatório compara todas.</li>"
         "<li><b>Relatório</b>: roda os nove métodos, grava a comparação em arquivo e a mostra "
         "na aba Comparação.</li>"
+        "<li><b>Serra, refilo e sobras</b>: os campos abaixo das grades dão a largura do corte "
+        "da serra, o que se perde em cada ponta da barra e o comprimento a partir do qual uma "
+        "sobra volta ao estoque. A aba Lista de Corte mostra o plano como se corta (barras, "
+        "peças na ordem de corte, sobras) e o imprime ou grava em PDF ou CSV.</li>"
         "</ul>"
         "<p>Uma execução longa pode ser interrompida pelo botão Cancelar na barra de estado.</p>"),
         this);

@@ -35,6 +35,13 @@ CaixaInstrucoes::CaixaInstrucoes(QWidget* pai) : QDialog(pai) {
     auto* Label4 = rotulo(this, "Label4", QStringLiteral("número de tipos de itens"), texto);
     auto* Label5 =
         rotulo(this, "Label5", QStringLiteral("ID do Item    Comprimento     Demanda"), texto);
+    // The optional block of shop-floor values; files without it mean none.
+    auto* bloco = rotulo(this, "BlocoOpcional",
+                         QStringLiteral("Opcional, depois dos itens, uma por linha: "
+                                        "kerf N, refilo N, sobra-minima N, unidade mm "
+                                        "(ou cm, m, pol)"),
+                         texto);
+    bloco->setWordWrap(true);
     auto* Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setMinimumSize(75, 25);
@@ -45,7 +52,7 @@ CaixaInstrucoes::CaixaInstrucoes(QWidget* pai) : QDialog(pai) {
     esquerda->setSpacing(18);
     esquerda->addWidget(Label1);
     esquerda->addSpacing(12);
-    for (QLabel* l : {Label2, Label3, Label4, Label5}) esquerda->addWidget(l);
+    for (QLabel* l : {Label2, Label3, Label4, Label5, bloco}) esquerda->addWidget(l);
     esquerda->addStretch();
     auto* botao = new QHBoxLayout;
     botao->addWidget(Button1);

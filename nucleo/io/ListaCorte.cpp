@@ -76,11 +76,15 @@ std::string QuantidadeLista(double quantidade, char separadorDecimal) {
     return s;
 }
 
+std::string TextoPecasLista(const CorteBarra& corte) {
+    return corte.pecas.empty() ? std::string("nenhuma peça") : PecasPorExtenso(corte.pecas);
+}
+
 std::string TextoLinhaLista(const LinhaListaCorte& linha, char separadorDecimal) {
     const CorteBarra& c = linha.corte;
     std::string s = QuantidadeLista(linha.quantidade, separadorDecimal) + " × barra " +
                     Num(linha.comprimentoObjeto) + " (objeto " + Num(linha.objeto) + "): ";
-    s += c.pecas.empty() ? std::string("nenhuma peça") : PecasPorExtenso(c.pecas);
+    s += TextoPecasLista(c);
     if (c.sobra > 0)
         s += " | sobra " + Num(c.sobra) + (c.aproveitavel ? " (aproveitável)" : " (descarte)");
     else

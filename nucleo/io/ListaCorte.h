@@ -56,8 +56,12 @@ ListaCorte MontaListaCorte(const Instancia& inst, const SolucaoCorte& sol);
 // most 4 decimals; the given decimal separator.
 std::string QuantidadeLista(double quantidade, char separadorDecimal = '.');
 
-// "3 × barra 6000: 1200, 1200, 850, 850 | sobra 1900 (aproveitável)". A run of more than four
-// equal pieces is written "12 × 50".
+// The pieces of one bar in cutting order, "1200, 1200, 850, 850"; a run of more than four
+// equal pieces is written "12 × 50". "nenhuma peça" when there is none.
+std::string TextoPecasLista(const CorteBarra& corte);
+
+// "3 × barra 6000: 1200, 1200, 850, 850 | sobra 1900 (aproveitável)", the pieces as
+// TextoPecasLista writes them.
 std::string TextoLinhaLista(const LinhaListaCorte& linha, char separadorDecimal = '.');
 
 // The totals as labelled lines ("Barras: ...", "Peças: ...", "Perda total: ...", ...).

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTest>
 #include <memory>
 
@@ -297,6 +300,101 @@ private slots:
         QCOMPARE(inst.TamanhoItem[1], 0);
         QCOMPARE(rotuloPrincipal("Label2"), QStringLiteral("2"));
         QCOMPARE(rotuloPrincipal("Label14"), QStringLiteral("1"));
+    }
+
+    // The grid dialog takes kerf, trims, minimum offcut and unit with the rest, once they suit
+    // the typed lengths; the next entry starts again from none.
+    void entradaComSerraESobras() {
+        auto digita = [](QWidget* dono, const char* nome, const QString& texto) {
+            QSpinBox* campo = em<QSpinBox>(dono, nome);
+            campo->setFocus();
+            campo->selectAll();
+            QTest::keyClicks(campo, texto);
+        };
+        CaixaVista erro;
+        bool continuaAberto = false;
+        teste::QuandoModal([&](QWidget* w) {
+            digitaContagens("1", "1");
+            teste::QuandoModal([&](QWidget* w3) {
+                GradeTexto* g1 = em<GradeTexto>(w3, "StringGrid1");
+                GradeTexto* g2 = em<GradeTexto>(w3, "StringGrid2");
+                teste::DigitaCelula(g1, 1, 1, "600");
+                teste::DigitaCelula(g1, 2, 1, "2");
+                teste::DigitaCelula(g2, 1, 1, "100");
+                teste::DigitaCelula(g2, 2, 1, "3");
+                digita(w3, "CampoKerf", "3");
+                digita(w3, "CampoRefilo", "350");  // more than half the bar
+                teste::RespondeCaixa(&erro, QStringLiteral("OK"));
+                em<QPushButton>(w3, "Button2")->click();
+                continuaAberto = w3->isVisible();
+                digita(w3, "CampoRefilo", "10");
+                em<QComboBox>(w3, "CampoUnidade")->setCurrentText(QStringLiteral("cm"));
+                em<QPushButton>(w3, "Button2")->click();
+            });
+            em<QPushButton>(w, "Button1")->click();
+        });
+        acao("EntrarcomDados1")->trigger();
+        QVERIFY(erro.apareceu);
+        QVERIFY2(erro.texto.startsWith(QStringLiteral("O refilo de 350 em cada ponta")), qPrintable(erro.texto));
+        QVERIFY(continuaAberto);
+        const Instancia& inst = programa->instancia;
+        QCOMPARE(inst.Kerf, 3);
+        QCOMPARE(inst.Refilo, 10);
+        QCOMPARE(inst.SobraMinima, 0);
+        QCOMPARE(inst.Unidade, std::string("cm"));
+        QCOMPARE(em<QSpinBox>(janela()->centralWidget(), "CampoRefilo")->value(), 10);
+        QVERIFY(janela()->statusBar()->findChild<QLabel*>("RotuloDados")->text().endsWith(
+            QStringLiteral("— serra 3 cm · refilo 10 cm")));
+
+        int kerfMostrado = -1;
+        QString unidadeMostrada;
+        teste::QuandoModal([&](QWidget* w) {
+            digitaContagens("1", "1");
+            teste::QuandoModal([&](QWidget* w3) {
+                kerfMostrado = em<QSpinBox>(w3, "CampoKerf")->value();
+                unidadeMostrada = em<QComboBox>(w3, "CampoUnidade")->currentText();
+                em<QPushButton>(w3, "Button2")->click();
+            });
+            em<QPushButton>(w, "Button1")->click();
+        });
+        acao("EntrarcomDados1")->trigger();
+        QCOMPARE(kerfMostrado, 0);
+        QCOMPARE(unidadeMostrada, QStringLiteral("nenhuma"));
+        QCOMPARE(inst.Kerf, 0);
+        QCOMPARE(inst.Refilo, 0);
+        QCOMPARE(inst.Unidade, std::string());
+        QCOMPARE(inst.ComprimentoObjeto[1], 600);
+        QCOMPARE(em<QSpinBox>(janela()->centralWidget(), "CampoKerf")->value(), 0);
+    }
+
+    // A generated instance has no shop-floor values, whatever the one before had.
+    void geradoSemValoresAnteriores() {
+        const QString arquivo = pasta.filePath("oficina.txt");
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1\n\n1 6000 10\n\n1\n\n1 1200 6\n\nkerf 3\nrefilo 10\nunidade mm\n");
+        f.close();
+        teste::RespondeArquivo(arquivo);
+        acao("LerArq")->trigger();
+        QCOMPARE(programa->instancia.Kerf, 3);
+        CaixaVista pergunta;
+        teste::QuandoModal([&](QWidget* w) {
+            digitaContagens("2", "3");
+            teste::QuandoModal([&](QWidget* w4) {
+                em<QRadioButton>(w4, "Item0")->click();
+                em<QPushButton>(w4, "Button2")->click();
+            });
+            em<QPushButton>(w, "Button1")->click();
+            teste::RespondeCaixa(&pergunta, QStringLiteral("Não"));
+        });
+        acao("GerarDados1")->trigger();
+        const Instancia& inst = programa->instancia;
+        QCOMPARE(inst.Nb, 2);
+        QCOMPARE(inst.Kerf, 0);
+        QCOMPARE(inst.Refilo, 0);
+        QCOMPARE(inst.Unidade, std::string());
+        QCOMPARE(em<QSpinBox>(janela()->centralWidget(), "CampoKerf")->value(), 0);
+        QCOMPARE(em<QComboBox>(janela()->centralWidget(), "CampoUnidade")->currentText(), QStringLiteral("nenhuma"));
     }
 
     // "Gerar Dados ": counts, a class, a random instance within the counts, the save question.
