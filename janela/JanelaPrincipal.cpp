@@ -1022,7 +1022,7 @@ QString JanelaPrincipal::escolheArquivoLista(QFileDialog* dialogo, const QString
 }
 
 void JanelaPrincipal::gravaLista(const QString& caminho, const std::string& conteudo) {
-    EscreveArquivo(caminho.toStdString(), conteudo, ModoEscrita::Cria);
+    GravaArquivoSeguro(caminho.toStdString(), conteudo);
     statusBar()->showMessage(
         QStringLiteral("Lista de corte gravada em %1.").arg(QDir::toNativeSeparators(caminho)),
         10000);
