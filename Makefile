@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PACOTES = g++ cmake make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev \
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-          qt6-translations-l10n
+          qt6-translations-l10n coinor-libcbc-dev pkg-config
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench clean

@@ -1,0 +1,1290 @@
+// Arc-flow model for cutting stock with several object types in limited stock.
+//
+// A graph of positions along a bar: an item arc (u, v, i) with label(v) - label(u) >= l(i)
+// cuts one piece of item i; loss arcs lead to an end node; an end arc of object type k
+// leaves the graph and carries z(k), the number of objects of type k cut.
+//   min  sum_k L(k) z(k)
+//   s.t. flow in = flow out at every node but the source (end arcs count as out);
+//        sum of the flow on the arcs of item i = d(i);
+//        0 <= z(k) <= e(k); every flow integer.
+// Labels are positions and every arc advances at least its item's length, so every path
+// from the source to an end of type k is a pattern that fits in L(k). Every pattern, its
+// pieces in non-increasing length, is such a path. Hence the integer optimum is the
+// problem's optimum and the linear relaxation a valid bound (loss = objective - sum d l).
+//
+// Construction, step by step: items in non-increasing length (ties by index); item i adds
+// chains of at most min(d(i), fit) arcs from every position reachable with longer items.
+// Compression (Brandao & Pedroso 2016): backward, each node is relabelled with the largest
+// position from which every continuation still fits, and equal labels merge; forward,
+// each node is relabelled with the longest path from the source, and equal labels merge;
+// parallel identical arcs merge.
+//
+// Layout, chosen by measurement (bench/exato/MedeExato.cpp, --leiaute): one graph shared
+// by all object lengths, compressed with each node capped by the next object length at or
+// above it, a chain of loss arcs through all nodes and the end arcs of each length at its
+// node. One graph per length compresses each graph further, but repeats every short
+// position in every graph: on the generated classes with Nb = 10, m = 50 it had 3 to 5
+// times the arcs after compression (e.g. 180 818 against 35 024) and its root LP took 5 s
+// against 0.6 s; with Nb = 5, m = 20 still about twice the arcs. Per length is kept as an
+// option; past the arc limit it switches to the shared graph.
+//
+// Primal side: the caller's starting plan (the heuristics' best) goes to CBC as its first
+// incumbent. Without one, a residual rounding dive on the LP supplies it.
+//
+// Fallback (price-and-branch): when the step-by-step graph exceeds the arc limit, an
+// integer program over the caller's candidate patterns; its bound is the caller's
+// relaxation, never CBC's bound over those patterns alone.
+
+#include "nucleo/solver/FluxoArcos.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <stdexcept>
+#include <functional>
+
+#include "CbcEventHandler.hpp"
+#include "CbcHeuristic.hpp"
+#include "CbcHeuristicDiveCoefficient.hpp"
+#include "CbcHeuristicFPump.hpp"
+#include "CbcHeuristicRINS.hpp"
+#include "CbcModel.hpp"
+#include "ClpEventHandler.hpp"
+#include "CglGomory.hpp"
+#include "CglKnapsackCover.hpp"
+#include "CglMixedIntegerRounding2.hpp"
+#include "CglProbing.hpp"
+#include "CoinPackedMatrix.hpp"
+#include "OsiClpSolverInterface.hpp"
+
+namespace tirvano {
+namespace {
+
+using Int128 = __int128;
+using Relogio = std::chrono::steady_clock;
+constexpr double Infinito = std::numeric_limits<double>::infinity();
+
+// ---- Geometry ----------------------------------------------------------------------------
+
+// Length left in an object of length comprimento after the pieces, or -1 if they do not
+// fit. Overflow-safe for any non-negative counts.
+std::int64_t Sobra(const ProblemaCorte& p, const std::vector<std::int64_t>& pecas,
+                   std::int64_t comprimento) {
+    std::int64_t resta = comprimento;
+    for (std::size_t i = 0; i < pecas.size(); ++i) {
+        if (pecas[i] == 0) continue;
+        if (p.tamanhoItem[i] > resta / pecas[i]) return -1;
+        resta -= pecas[i] * p.tamanhoItem[i];
+    }
+    return resta;
+}
+
+Int128 ComprimentoItens(const ProblemaCorte& p) {
+    Int128 soma = 0;
+    for (std::size_t i = 0; i < p.tamanhoItem.size(); ++i)
+        soma += Int128(p.tamanhoItem[i]) * p.demandaItem[i];
+    return soma;
+}
+
+void VerificaEntrada(const ProblemaCorte& p) {
+    if (p.comprimentoObjeto.size() != p.estoqueObjeto.size() ||
+        p.tamanhoItem.size() != p.demandaItem.size())
+        throw std::invalid_argument("ProblemaCorte: list sizes differ");
+    if (p.comprimentoObjeto.size() > std::size_t(std::numeric_limits<int>::max()) / 2 ||
+        p.tamanhoItem.size() > std::size_t(std::numeric_limits<int>::max()) / 2)
+        throw std::invalid_argument("ProblemaCorte: too many types");
+    for (std::size_t k = 0; k < p.comprimentoObjeto.size(); ++k)
+        if (p.comprimentoObjeto[k] < 0 || p.estoqueObjeto[k] < 0)
+            throw std::invalid_argument("ProblemaCorte: negative object length or stock");
+    for (std::size_t i = 0; i < p.tamanhoItem.size(); ++i)
+        if (p.tamanhoItem[i] < 1 || p.demandaItem[i] < 0)
+            throw std::invalid_argument("ProblemaCorte: item length < 1 or negative demand");
+}
+
+// ---- Time, cancellation and progress -----------------------------------------------------
+
+struct Controle {
+    Relogio::time_point prazo;
+    const OpcoesExato& opcoes;
+    double somaItens;  // objective - somaItens = loss
+    bool interrompido = false;  // by the clock or by the caller
+    bool cancelado = false;     // by the caller
+    bool lpsCortados = false;   // LPs inside CBC were stopped: its bound does not hold
+    double ultimaPerda = Infinito, ultimoLimite = -Infinito;  // as last reported
+    double limiteVisto = -Infinito;  // best objective bound reported before any interruption
+
+    Controle(const OpcoesExato& o, double soma)
+        : prazo(Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
+                                     std::chrono::duration<double>(
+                                         o.limiteSegundos > 0 ? std::min(o.limiteSegundos, 1e9)
+                                                              : 0.0))),
+          opcoes(o),
+          somaItens(soma) {}
+
+    bool Parar() {
+        if (!interrompido && opcoes.cancelado && opcoes.cancelado()) interrompido = cancelado = true;
+        if (!interrompido && Relogio::now() >= prazo) interrompido = true;
+        return interrompido;
+    }
+    double SegundosRestantes() const {
+        return std::chrono::duration<double>(prazo - Relogio::now()).count();
+    }
+    // Objective values in; the callback gets losses, and only improvements.
+    void Informa(double melhorObjetivo, double limiteObjetivo) {
+        if (!interrompido) limiteVisto = std::max(limiteVisto, limiteObjetivo);
+        double perda = melhorObjetivo - somaItens;
+        double limite = std::max(0.0, limiteObjetivo - somaItens);
+        limite = std::min(limite, perda);
+        if (perda < ultimaPerda - 1e-9 || limite > ultimoLimite + 1e-9) {
+            ultimaPerda = std::min(ultimaPerda, perda);
+            ultimoLimite = std::max(ultimoLimite, limite);
+            if (opcoes.progresso) opcoes.progresso(ultimaPerda, ultimoLimite);
+        }
+    }
+};
+
+// ---- The instance as the models see it ----------------------------------------------------
+
+struct InstanciaAtiva {
+    std::vector<int> itens;        // demanded items, non-increasing length, ties by index
+    std::vector<int> objetos;      // object types with stock that hold the shortest item
+    std::vector<std::int64_t> comprimentos;  // their distinct lengths, ascending
+    Int128 somaItens = 0;          // sum d l
+    std::int64_t mdc = 0;          // gcd of the usable lengths: objective values are multiples
+    bool infactivel = false;       // proven by counting alone
+};
+
+InstanciaAtiva Ativa(const ProblemaCorte& p) {
+    InstanciaAtiva a;
+    for (std::size_t i = 0; i < p.tamanhoItem.size(); ++i)
+        if (p.demandaItem[i] > 0) a.itens.push_back(int(i));
+    std::stable_sort(a.itens.begin(), a.itens.end(),
+                     [&](int x, int y) { return p.tamanhoItem[x] > p.tamanhoItem[y]; });
+    a.somaItens = ComprimentoItens(p);
+    if (a.itens.empty()) return a;
+    std::int64_t menor = p.tamanhoItem[a.itens.back()], maior = p.tamanhoItem[a.itens.front()];
+    Int128 capacidade = 0;
+    for (std::size_t k = 0; k < p.comprimentoObjeto.size(); ++k) {
+        if (p.estoqueObjeto[k] == 0 || p.comprimentoObjeto[k] < menor) continue;
+        a.objetos.push_back(int(k));
+        a.comprimentos.push_back(p.comprimentoObjeto[k]);
+        a.mdc = std::gcd(a.mdc, p.comprimentoObjeto[k]);
+        capacidade += Int128(p.comprimentoObjeto[k]) * p.estoqueObjeto[k];
+    }
+    std::sort(a.comprimentos.begin(), a.comprimentos.end());
+    a.comprimentos.erase(std::unique(a.comprimentos.begin(), a.comprimentos.end()),
+                         a.comprimentos.end());
+    a.infactivel = a.comprimentos.empty() || a.comprimentos.back() < maior ||
+                   capacidade < a.somaItens;
+    return a;
+}
+
+// Smallest multiple of mdc not below the objective bound, allowing for LP round-off.
+double ArredondaLimite(double limiteObjetivo, std::int64_t mdc) {
+    if (!(limiteObjetivo > -Infinito) || mdc <= 0) return limiteObjetivo;
+    double folga = 1e-9 * std::max(1.0, std::fabs(limiteObjetivo)) + 1e-6;
+    return std::ceil((limiteObjetivo - folga) / double(mdc)) * double(mdc);
+}
+
+bool LimiteAtinge(double perda, double limite) {
+    return limite >= perda - 1e-6 * std::max(1.0, std::fabs(perda));
+}
+
+// ---- Step-by-step graph ------------------------------------------------------------------
+
+struct ArcoPosicao {
+    std::int64_t cauda;
+    int item;
+};
+
+// Positions ascending (the first is 0); arcs grouped by item in construction order, tails
+// ascending within an item. Node and arc counts are at most (m + 1) x (largest length + 1).
+struct GrafoPassos {
+    std::vector<std::int64_t> posicoes;
+    std::vector<ArcoPosicao> arcos;
+    std::vector<std::size_t> inicioItem;  // arcs of the j-th item in order: [inicio[j], inicio[j+1])
+    bool abandonado = false;              // stopped at the arc limit or by Controle
+};
+
+GrafoPassos ConstroiPassoAPasso(const ProblemaCorte& p, const InstanciaAtiva& a,
+                                std::size_t maxArcos, Controle& controle) {
+    GrafoPassos g;
+    const std::int64_t maior = a.comprimentos.back();
+    std::vector<std::int64_t> atual{0}, proximo;
+    struct Pendente { std::int64_t posicao, copias; };
+    std::vector<Pendente> fila;  // positions reached by this item's chains, ascending
+    std::size_t passos = 0;
+    for (int i : a.itens) {
+        g.inicioItem.push_back(g.arcos.size());
+        const std::int64_t w = p.tamanhoItem[i];
+        const std::int64_t copias = std::min(p.demandaItem[i], maior / w);
+        proximo.clear();
+        fila.clear();
+        std::size_t s = 0, f = 0;
+        // Merge the old positions (0 copies so far) with the chain heads, both ascending.
+        while (s < atual.size() || f < fila.size()) {
+            std::int64_t pos, usadas;
+            if (f == fila.size() || (s < atual.size() && atual[s] <= fila[f].posicao)) {
+                pos = atual[s++];
+                usadas = 0;
+                if (f < fila.size() && fila[f].posicao == pos) ++f;
+            } else {
+                pos = fila[f].posicao;
+                usadas = fila[f++].copias;
+            }
+            proximo.push_back(pos);
+            if (usadas < copias && pos <= maior - w) {
+                g.arcos.push_back({pos, i});
+                fila.push_back({pos + w, usadas + 1});
+            }
+            if ((++passos & 4095) == 0 && (g.arcos.size() > maxArcos || controle.Parar())) {
+                g.abandonado = true;
+                return g;
+            }
+        }
+        atual.swap(proximo);
+    }
+    g.inicioItem.push_back(g.arcos.size());
+    g.posicoes = std::move(atual);
+    if (g.arcos.size() > maxArcos) g.abandonado = true;
+    return g;
+}
+
+// ---- Index graphs and compression --------------------------------------------------------
+
+struct Arco {
+    int cauda, cabeca, item;  // item -1: loss arc
+    auto operator<=>(const Arco&) const = default;
+};
+
+// Labels ascending, node 0 the source (label 0); item arcs only, sorted and distinct.
+struct Grafo {
+    std::vector<std::int64_t> rotulo;
+    std::vector<Arco> arcos;
+};
+
+// The step-by-step graph restricted to positions <= limite (a prefix of the positions).
+// mapa[j] = node of the j-th position (identity here, composed by the compression).
+Grafo SubgrafoAte(const ProblemaCorte& p, const GrafoPassos& passos, std::int64_t limite,
+                  std::vector<int>& mapa) {
+    Grafo g;
+    auto fim = std::upper_bound(passos.posicoes.begin(), passos.posicoes.end(), limite);
+    g.rotulo.assign(passos.posicoes.begin(), fim);
+    mapa.resize(g.rotulo.size());
+    std::iota(mapa.begin(), mapa.end(), 0);
+    for (std::size_t j = 0; j + 1 < passos.inicioItem.size(); ++j) {
+        // Tails and heads both ascend within an item: two cursors, no search.
+        std::size_t t = 0, h = 0;
+        for (std::size_t x = passos.inicioItem[j]; x < passos.inicioItem[j + 1]; ++x) {
+            const ArcoPosicao& a = passos.arcos[x];
+            std::int64_t cabeca = a.cauda + p.tamanhoItem[a.item];
+            if (cabeca > limite) break;
+            while (g.rotulo[t] < a.cauda) ++t;
+            while (g.rotulo[h] < cabeca) ++h;
+            g.arcos.push_back({int(t), int(h), a.item});
+        }
+    }
+    std::sort(g.arcos.begin(), g.arcos.end());
+    return g;
+}
+
+// Merges nodes with equal new labels; arcs follow, duplicates go; mapa is composed.
+Grafo FundeNos(const Grafo& g, const std::vector<std::int64_t>& novo, std::vector<int>& mapa) {
+    Grafo r;
+    r.rotulo = novo;
+    std::sort(r.rotulo.begin(), r.rotulo.end());
+    r.rotulo.erase(std::unique(r.rotulo.begin(), r.rotulo.end()), r.rotulo.end());
+    std::vector<int> id(g.rotulo.size());
+    for (std::size_t u = 0; u < id.size(); ++u)
+        id[u] = int(std::lower_bound(r.rotulo.begin(), r.rotulo.end(), novo[u]) - r.rotulo.begin());
+    r.arcos.reserve(g.arcos.size());
+    for (const Arco& a : g.arcos) r.arcos.push_back({id[a.cauda], id[a.cabeca], a.item});
+    std::sort(r.arcos.begin(), r.arcos.end());
+    r.arcos.erase(std::unique(r.arcos.begin(), r.arcos.end()), r.arcos.end());
+    for (int& x : mapa) x = id[x];
+    return r;
+}
+
+// Backward: the largest label from which every continuation still fits, capped by teto(u)
+// (the end a path may stop at from u). Arcs are sorted by tail, labels ascend.
+template <class Teto>
+std::vector<std::int64_t> RotulaParaTras(const ProblemaCorte& p, const Grafo& g, Teto teto) {
+    std::vector<std::int64_t> r(g.rotulo.size());
+    std::size_t x = g.arcos.size();
+    for (std::size_t u = g.rotulo.size(); u-- > 0;) {
+        r[u] = teto(g.rotulo[u]);
+        for (; x > 0 && std::size_t(g.arcos[x - 1].cauda) == u; --x) {
+            const Arco& a = g.arcos[x - 1];
+            r[u] = std::min(r[u], r[a.cabeca] - p.tamanhoItem[a.item]);
+        }
+    }
+    return r;
+}
+
+// Forward: the longest path from the source (arcs go to higher labels, so index order is
+// topological).
+std::vector<std::int64_t> RotulaParaFrente(const ProblemaCorte& p, const Grafo& g) {
+    std::vector<std::int64_t> r(g.rotulo.size(), 0);
+    std::vector<Arco> porCabeca = g.arcos;
+    std::sort(porCabeca.begin(), porCabeca.end(),
+              [](const Arco& a, const Arco& b) { return a.cabeca < b.cabeca; });
+    for (const Arco& a : porCabeca)
+        r[a.cabeca] = std::max(r[a.cabeca], r[a.cauda] + p.tamanhoItem[a.item]);
+    return r;
+}
+
+template <class Teto>
+Grafo Comprime(const ProblemaCorte& p, const Grafo& g, Teto teto, std::vector<int>& mapa) {
+    Grafo tras = FundeNos(g, RotulaParaTras(p, g, teto), mapa);
+    return FundeNos(tras, RotulaParaFrente(p, tras), mapa);
+}
+
+// ---- Flow model ---------------------------------------------------------------------------
+
+struct Fim {
+    int no, objeto;
+};
+
+// One graph of the model: item arcs and loss arcs (sorted together), then end arcs. Its
+// columns are arcos then fins; its rows are the nodes 1..n-1.
+struct GrafoModelo {
+    std::vector<std::int64_t> rotulo;
+    std::vector<Arco> arcos;
+    std::vector<Fim> fins;
+    std::vector<int> mapa;  // step-by-step position index -> node
+    std::int64_t comprimento = 0;  // per length: the object length; shared: the longest
+    int terminal = -1;             // per length: the node all loss arcs lead to
+    std::size_t colunaInicial = 0, linhaInicial = 0;
+
+    int NoDoRotulo(std::int64_t r) const {
+        auto it = std::lower_bound(rotulo.begin(), rotulo.end(), r);
+        return it != rotulo.end() && *it == r ? int(it - rotulo.begin()) : -1;
+    }
+    // Column of the arc, or -1.
+    long Coluna(const Arco& a) const {
+        auto it = std::lower_bound(arcos.begin(), arcos.end(), a);
+        return it != arcos.end() && *it == a ? long(colunaInicial + (it - arcos.begin())) : -1;
+    }
+};
+
+// Per length: a terminal past the last node, a loss arc from every node but the source.
+void FechaPorComprimento(GrafoModelo& gm, const ProblemaCorte& p, const InstanciaAtiva& a) {
+    gm.terminal = int(gm.rotulo.size());
+    gm.rotulo.push_back(gm.comprimento + 1);  // a label past every node, for ordering only
+    for (int u = 1; u < gm.terminal; ++u) gm.arcos.push_back({u, gm.terminal, -1});
+    std::sort(gm.arcos.begin(), gm.arcos.end());
+    for (int k : a.objetos)
+        if (p.comprimentoObjeto[k] == gm.comprimento) gm.fins.push_back({gm.terminal, k});
+}
+
+// Shared: a node at every object length, a chain of loss arcs through all nodes but the
+// source, the end arcs of each length at its node.
+void FechaCompartilhado(GrafoModelo& gm, const ProblemaCorte& p, const InstanciaAtiva& a) {
+    std::vector<std::int64_t> antigos = gm.rotulo;
+    gm.rotulo.insert(gm.rotulo.end(), a.comprimentos.begin(), a.comprimentos.end());
+    std::sort(gm.rotulo.begin(), gm.rotulo.end());
+    gm.rotulo.erase(std::unique(gm.rotulo.begin(), gm.rotulo.end()), gm.rotulo.end());
+    std::vector<int> id(antigos.size());
+    for (std::size_t u = 0; u < antigos.size(); ++u) id[u] = gm.NoDoRotulo(antigos[u]);
+    for (Arco& x : gm.arcos) x = {id[x.cauda], id[x.cabeca], x.item};
+    for (int& x : gm.mapa) x = id[x];
+    for (int u = 1; u + 1 < int(gm.rotulo.size()); ++u) gm.arcos.push_back({u, u + 1, -1});
+    std::sort(gm.arcos.begin(), gm.arcos.end());
+    for (int k : a.objetos) gm.fins.push_back({gm.NoDoRotulo(p.comprimentoObjeto[k]), k});
+}
+
+struct ModeloInteiro {
+    int linhas = 0;
+    std::vector<double> custo, colunaMin, colunaMax, linhaMin, linhaMax;
+    std::vector<int> linha, coluna;  // nonzeros
+    std::vector<double> valor;
+
+    int NovaColuna(double c, double minimo, double maximo) {
+        custo.push_back(c);
+        colunaMin.push_back(minimo);
+        colunaMax.push_back(maximo);
+        return int(custo.size()) - 1;
+    }
+    void Coeficiente(int i, int j, double v) {
+        linha.push_back(i);
+        coluna.push_back(j);
+        valor.push_back(v);
+    }
+};
+
+struct ModeloFluxo {
+    std::vector<GrafoModelo> grafos;
+    std::vector<int> linhaDemanda;  // per item, -1 when not demanded
+    ModeloInteiro inteiro;
+    std::size_t arcos = 0;
+};
+
+void MontaLinhasEColunas(ModeloFluxo& mf, const ProblemaCorte& p, const InstanciaAtiva& a) {
+    ModeloInteiro& mi = mf.inteiro;
+    mf.linhaDemanda.assign(p.tamanhoItem.size(), -1);
+    for (int i : a.itens) {
+        mf.linhaDemanda[i] = mi.linhas++;
+        mi.linhaMin.push_back(double(p.demandaItem[i]));
+        mi.linhaMax.push_back(double(p.demandaItem[i]));
+    }
+    double estoqueTotal = 0;
+    for (int k : a.objetos) estoqueTotal += double(p.estoqueObjeto[k]);
+    for (GrafoModelo& gm : mf.grafos) {
+        gm.linhaInicial = std::size_t(mi.linhas) - 1;  // row of node u: linhaInicial + u
+        int nos = int(gm.rotulo.size());
+        for (int u = 1; u < nos; ++u) {
+            mi.linhaMin.push_back(0);
+            mi.linhaMax.push_back(0);
+        }
+        mi.linhas += nos - 1;
+        gm.colunaInicial = mi.custo.size();
+        for (const Arco& x : gm.arcos) {
+            double maximo = x.item >= 0 ? double(p.demandaItem[x.item]) : estoqueTotal;
+            int j = mi.NovaColuna(0, 0, maximo);
+            if (x.cauda > 0) mi.Coeficiente(int(gm.linhaInicial) + x.cauda, j, -1);
+            mi.Coeficiente(int(gm.linhaInicial) + x.cabeca, j, 1);
+            if (x.item >= 0) mi.Coeficiente(mf.linhaDemanda[x.item], j, 1);
+        }
+        for (const Fim& f : gm.fins) {
+            int j = mi.NovaColuna(double(p.comprimentoObjeto[f.objeto]), 0,
+                                  double(p.estoqueObjeto[f.objeto]));
+            mi.Coeficiente(int(gm.linhaInicial) + f.no, j, -1);
+        }
+        mf.arcos += gm.arcos.size();
+    }
+}
+
+GrafoModelo GrafoDoComprimento(const ProblemaCorte& p, const InstanciaAtiva& a,
+                               const GrafoPassos& passos, std::int64_t comprimento,
+                               bool comprimir) {
+    GrafoModelo gm;
+    gm.comprimento = comprimento;
+    Grafo g = SubgrafoAte(p, passos, comprimento, gm.mapa);
+    if (comprimir)
+        g = Comprime(p, g, [&](std::int64_t) { return comprimento; }, gm.mapa);
+    gm.rotulo = std::move(g.rotulo);
+    gm.arcos = std::move(g.arcos);
+    FechaPorComprimento(gm, p, a);
+    return gm;
+}
+
+GrafoModelo GrafoCompartilhado(const ProblemaCorte& p, const InstanciaAtiva& a,
+                               const GrafoPassos& passos, bool comprimir) {
+    GrafoModelo gm;
+    gm.comprimento = a.comprimentos.back();
+    Grafo g = SubgrafoAte(p, passos, gm.comprimento, gm.mapa);
+    if (comprimir) {
+        // A path may stop at the next object length at or above its position.
+        auto teto = [&](std::int64_t r) {
+            return *std::lower_bound(a.comprimentos.begin(), a.comprimentos.end(), r);
+        };
+        g = Comprime(p, g, teto, gm.mapa);
+    }
+    gm.rotulo = std::move(g.rotulo);
+    gm.arcos = std::move(g.arcos);
+    FechaCompartilhado(gm, p, a);
+    return gm;
+}
+
+// Item and loss arcs the uncompressed model of this layout would have.
+std::size_t ArcosSemCompressao(const ProblemaCorte& p, const InstanciaAtiva& a,
+                               const GrafoPassos& passos, LeiauteGrafo leiaute) {
+    std::vector<std::int64_t> cabecas;
+    cabecas.reserve(passos.arcos.size());
+    for (const ArcoPosicao& x : passos.arcos) cabecas.push_back(x.cauda + p.tamanhoItem[x.item]);
+    std::sort(cabecas.begin(), cabecas.end());
+    auto ate = [](const std::vector<std::int64_t>& v, std::int64_t limite) {
+        return std::size_t(std::upper_bound(v.begin(), v.end(), limite) - v.begin());
+    };
+    if (leiaute == LeiauteGrafo::Compartilhado) {
+        // Object lengths that are not positions add a node each; the chain of loss arcs
+        // joins all nodes but the source.
+        std::size_t nos = passos.posicoes.size();
+        for (std::int64_t c : a.comprimentos)
+            nos += !std::binary_search(passos.posicoes.begin(), passos.posicoes.end(), c);
+        return cabecas.size() + nos - 2;
+    }
+    std::size_t total = 0;  // a loss arc from every node but the source
+    for (std::int64_t c : a.comprimentos) total += ate(cabecas, c) + ate(passos.posicoes, c) - 1;
+    return total;
+}
+
+// ---- Starting solution in the flow model -------------------------------------------------
+
+// Column values of the plan as flows, or nothing when a pattern has no path. Patterns with
+// no pieces are dropped: the rest still meets the demand within the stock.
+std::optional<std::vector<double>> FluxoDoPlano(const ProblemaCorte& p, const InstanciaAtiva& a,
+                                                const GrafoPassos& passos, const ModeloFluxo& mf,
+                                                const std::vector<PadraoCorte>& plano) {
+    std::vector<double> x(mf.inteiro.custo.size(), 0.0);
+    for (const PadraoCorte& pp : plano) {
+        const GrafoModelo* gm = nullptr;
+        for (const GrafoModelo& g : mf.grafos)
+            if (g.terminal < 0 || g.comprimento == p.comprimentoObjeto[pp.objeto]) gm = &g;
+        if (!gm) return std::nullopt;
+        const double q = double(pp.quantidade);
+        std::int64_t posicao = 0;
+        int no = 0;
+        auto noDaPosicao = [&](std::int64_t pos) {
+            auto it = std::lower_bound(passos.posicoes.begin(), passos.posicoes.end(), pos);
+            if (it == passos.posicoes.end() || *it != pos) return -1;
+            std::size_t j = std::size_t(it - passos.posicoes.begin());
+            return j < gm->mapa.size() ? gm->mapa[j] : -1;
+        };
+        for (int i : a.itens) {
+            for (std::int64_t c = 0; c < pp.pecas[i]; ++c) {
+                int prox = noDaPosicao(posicao + p.tamanhoItem[i]);
+                long j = prox < 0 ? -1 : gm->Coluna({no, prox, i});
+                if (j < 0) return std::nullopt;
+                x[std::size_t(j)] += q;
+                no = prox;
+                posicao += p.tamanhoItem[i];
+            }
+        }
+        if (no == 0) continue;  // no pieces
+        int fim = gm->terminal >= 0 ? gm->terminal : gm->NoDoRotulo(p.comprimentoObjeto[pp.objeto]);
+        for (int u = no; u != fim;) {
+            int v = gm->terminal >= 0 ? fim : u + 1;
+            long j = gm->Coluna({u, v, -1});
+            if (j < 0) return std::nullopt;
+            x[std::size_t(j)] += q;
+            u = v;
+        }
+        auto f = std::find_if(gm->fins.begin(), gm->fins.end(),
+                              [&](const Fim& e) { return e.objeto == pp.objeto; });
+        if (f == gm->fins.end()) return std::nullopt;
+        x[gm->colunaInicial + gm->arcos.size() + std::size_t(f - gm->fins.begin())] += q;
+    }
+    return x;
+}
+
+// ---- Decomposition of an integer flow into patterns --------------------------------------
+
+std::vector<PadraoCorte> JuntaIguais(std::vector<PadraoCorte> plano) {
+    std::map<std::pair<int, std::vector<std::int64_t>>, std::int64_t> soma;
+    for (PadraoCorte& pp : plano) soma[{pp.objeto, std::move(pp.pecas)}] += pp.quantidade;
+    std::vector<PadraoCorte> r;
+    for (auto& [chave, q] : soma) r.push_back({chave.first, q, chave.second});
+    return r;
+}
+
+// Peels paths from the source to an end arc off the flow resta of one graph, each carrying
+// its bottleneck; values <= zero count as empty. aoCaminho(pattern, flow, columns) gets each
+// path. Returns false when some path could not go on (flow not conserved there); that
+// partial path is peeled off unreported and the rest goes on.
+template <class T, class F>
+bool DescascaCaminhos(const ProblemaCorte& p, const GrafoModelo& gm, std::vector<T>& resta,
+                      T zero, F&& aoCaminho) {
+    const std::size_t n = gm.rotulo.size(), arcos = gm.arcos.size();
+    // Outgoing choices per node: its arcs (sorted by tail), then its end arcs.
+    std::vector<std::size_t> inicio(n + 1, 0);
+    for (const Arco& x : gm.arcos) ++inicio[std::size_t(x.cauda) + 1];
+    for (const Fim& f : gm.fins) ++inicio[std::size_t(f.no) + 1];
+    for (std::size_t u = 0; u < n; ++u) inicio[u + 1] += inicio[u];
+    std::vector<std::size_t> sai(resta.size()), cursor(inicio.begin(), inicio.end() - 1);
+    {
+        std::vector<std::size_t> livre = cursor;
+        for (std::size_t c = 0; c < arcos; ++c) sai[livre[gm.arcos[c].cauda]++] = c;
+        for (std::size_t f = 0; f < gm.fins.size(); ++f) sai[livre[gm.fins[f].no]++] = arcos + f;
+    }
+    auto proximo = [&](int u) -> long {
+        std::size_t& c = cursor[std::size_t(u)];
+        while (c < inicio[std::size_t(u) + 1] && resta[sai[c]] <= zero) ++c;
+        return c < inicio[std::size_t(u) + 1] ? long(sai[c]) : -1;
+    };
+    std::vector<std::size_t> caminho;
+    bool conservado = true;
+    for (long c0; (c0 = proximo(0)) >= 0;) {
+        caminho.clear();
+        T gargalo = resta[std::size_t(c0)];
+        bool preso = false;
+        for (long c = c0;;) {
+            caminho.push_back(std::size_t(c));
+            gargalo = std::min(gargalo, resta[std::size_t(c)]);
+            if (std::size_t(c) >= arcos) break;  // end arc
+            c = proximo(gm.arcos[std::size_t(c)].cabeca);
+            if (c < 0) {
+                preso = true;
+                break;
+            }
+        }
+        if (preso) {
+            conservado = false;
+            for (std::size_t c : caminho) resta[c] -= gargalo;
+            continue;
+        }
+        PadraoCorte pp;
+        pp.pecas.assign(p.tamanhoItem.size(), 0);
+        for (std::size_t c : caminho) {
+            resta[c] -= gargalo;
+            if (c < arcos && gm.arcos[c].item >= 0) ++pp.pecas[std::size_t(gm.arcos[c].item)];
+            if (c >= arcos) pp.objeto = gm.fins[c - arcos].objeto;
+        }
+        aoCaminho(std::move(pp), gargalo, caminho);
+    }
+    return conservado;
+}
+
+// An integer flow as a plan: every unit of flow on a path is one object cut.
+std::vector<PadraoCorte> DecompoeFluxo(const ProblemaCorte& p, const ModeloFluxo& mf,
+                                       const double* solucao) {
+    std::vector<PadraoCorte> plano;
+    for (const GrafoModelo& gm : mf.grafos) {
+        std::vector<std::int64_t> resta(gm.arcos.size() + gm.fins.size());
+        for (std::size_t c = 0; c < resta.size(); ++c)
+            resta[c] = std::llround(solucao[gm.colunaInicial + c]);
+        bool inteiro = DescascaCaminhos(
+            p, gm, resta, std::int64_t(0),
+            [&](PadraoCorte pp, std::int64_t q, const std::vector<std::size_t>&) {
+                pp.quantidade = q;
+                plano.push_back(std::move(pp));
+            });
+        if (!inteiro || std::any_of(resta.begin(), resta.end(), [](std::int64_t r) { return r != 0; }))
+            throw std::logic_error("FluxoArcos: integer flow not conserved");
+    }
+    return JuntaIguais(std::move(plano));
+}
+
+// A path of a fractional flow, with the model columns it runs through.
+struct CaminhoFracionario {
+    PadraoCorte padrao;
+    double fluxo;
+    std::vector<int> colunas;
+};
+
+std::vector<CaminhoFracionario> CaminhosFracionarios(const ProblemaCorte& p, const ModeloFluxo& mf,
+                                                     const double* solucao) {
+    std::vector<CaminhoFracionario> caminhos;
+    for (const GrafoModelo& gm : mf.grafos) {
+        std::vector<double> resta(solucao + gm.colunaInicial,
+                                  solucao + gm.colunaInicial + gm.arcos.size() + gm.fins.size());
+        // A path stuck on round-off is dropped: the heuristic only needs some of them.
+        DescascaCaminhos(p, gm, resta, 1e-7,
+                         [&](PadraoCorte pp, double q, const std::vector<std::size_t>& cs) {
+                             CaminhoFracionario c{std::move(pp), q, {}};
+                             for (std::size_t x : cs) c.colunas.push_back(int(gm.colunaInicial + x));
+                             caminhos.push_back(std::move(c));
+                         });
+    }
+    return caminhos;
+}
+
+// First-fit decreasing with limited stock: each piece goes to the first open object with
+// room, else opens the shortest object type in stock that holds it; then each object is
+// moved to the shortest type in stock that holds its pieces. Nothing when stock runs out.
+std::vector<PadraoCorte> PrimeiroAjuste(const ProblemaCorte& p, const InstanciaAtiva& a,
+                                        std::vector<std::int64_t> demanda,
+                                        std::vector<std::int64_t> estoque) {
+    struct Aberto { int objeto; std::int64_t sobra; std::vector<std::int64_t> pecas; };
+    std::vector<Aberto> abertos;
+    std::vector<int> tipos = a.objetos;  // shortest first
+    std::stable_sort(tipos.begin(), tipos.end(), [&](int x, int y) {
+        return p.comprimentoObjeto[x] < p.comprimentoObjeto[y];
+    });
+    for (int i : a.itens) {
+        const std::int64_t w = p.tamanhoItem[std::size_t(i)];
+        for (std::int64_t c = 0; c < demanda[std::size_t(i)]; ++c) {
+            auto lugar = std::find_if(abertos.begin(), abertos.end(),
+                                      [&](const Aberto& b) { return b.sobra >= w; });
+            if (lugar == abertos.end()) {
+                auto t = std::find_if(tipos.begin(), tipos.end(), [&](int k) {
+                    return estoque[std::size_t(k)] > 0 && p.comprimentoObjeto[std::size_t(k)] >= w;
+                });
+                if (t == tipos.end()) return {};
+                --estoque[std::size_t(*t)];
+                abertos.push_back({*t, p.comprimentoObjeto[std::size_t(*t)],
+                                   std::vector<std::int64_t>(p.tamanhoItem.size(), 0)});
+                lugar = abertos.end() - 1;
+            }
+            lugar->sobra -= w;
+            ++lugar->pecas[std::size_t(i)];
+        }
+    }
+    std::vector<PadraoCorte> plano;
+    for (Aberto& b : abertos) {
+        const std::int64_t usado = p.comprimentoObjeto[std::size_t(b.objeto)] - b.sobra;
+        for (int k : tipos)
+            if (p.comprimentoObjeto[std::size_t(k)] >= usado &&
+                p.comprimentoObjeto[std::size_t(k)] < p.comprimentoObjeto[std::size_t(b.objeto)] &&
+                estoque[std::size_t(k)] > 0) {
+                ++estoque[std::size_t(b.objeto)];
+                --estoque[std::size_t(k)];
+                b.objeto = k;
+                break;
+            }
+        plano.push_back({b.objeto, 1, std::move(b.pecas)});
+    }
+    return JuntaIguais(std::move(plano));
+}
+
+// Residual rounding dive on the LP, for when the caller gives no starting plan: cut
+// floor(flow) objects of every path of the LP flow; when no path carries a whole unit, cut
+// one object of each path carrying half a unit (or of the heaviest) whose pieces are still
+// wanted; when no path qualifies, solve what is left as a problem of its own (resolveResto,
+// once), and as a last resort cut the heaviest path with its pieces capped by the demand
+// left. Between steps the LP is solved again over the same graph with the residual demand
+// and stock. Returns a plan, or nothing (stock ran out, or 40% of the time left was spent).
+using ResolveResto = std::function<std::vector<PadraoCorte>(
+    const std::vector<std::int64_t>& demanda, const std::vector<std::int64_t>& estoque)>;
+
+std::vector<PadraoCorte> MergulhoResidual(const ProblemaCorte& p, const ModeloFluxo& mf,
+                                          const OsiSolverInterface& raiz, Controle& controle,
+                                          ResolveResto resolveResto) {
+    std::unique_ptr<OsiSolverInterface> lp(raiz.clone());
+    std::vector<std::int64_t> demanda = p.demandaItem, estoque = p.estoqueObjeto;
+    std::vector<int> colunaFim(p.comprimentoObjeto.size(), -1);
+    for (const GrafoModelo& gm : mf.grafos)
+        for (std::size_t f = 0; f < gm.fins.size(); ++f)
+            colunaFim[std::size_t(gm.fins[f].objeto)] = int(gm.colunaInicial + gm.arcos.size() + f);
+    std::vector<PadraoCorte> plano;
+    std::int64_t faltam = 0;
+    for (std::int64_t d : demanda) faltam += d;
+    auto copias = [&](const PadraoCorte& pp) {
+        std::int64_t q = estoque[std::size_t(pp.objeto)];
+        for (std::size_t i = 0; i < pp.pecas.size(); ++i)
+            if (pp.pecas[i] > 0) q = std::min(q, demanda[i] / pp.pecas[i]);
+        return q;
+    };
+    auto corta = [&](PadraoCorte pp, std::int64_t q) {
+        for (std::size_t i = 0; i < pp.pecas.size(); ++i) {
+            demanda[i] -= q * pp.pecas[i];
+            faltam -= q * pp.pecas[i];
+        }
+        estoque[std::size_t(pp.objeto)] -= q;
+        pp.quantidade = q;
+        plano.push_back(std::move(pp));
+    };
+    // The dive may take 40% of the time left; CBC gets the rest.
+    const auto prazo = Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
+                                            std::chrono::duration<double>(
+                                                0.4 * std::max(0.0, controle.SegundosRestantes())));
+    while (faltam > 0) {
+        if (controle.Parar() || Relogio::now() > prazo || !lp->isProvenOptimal()) return {};
+        std::vector<CaminhoFracionario> caminhos = CaminhosFracionarios(p, mf, lp->getColSolution());
+        std::stable_sort(caminhos.begin(), caminhos.end(),
+                         [](const auto& a, const auto& b) { return a.fluxo > b.fluxo; });
+        bool cortou = false;
+        for (const CaminhoFracionario& c : caminhos) {
+            std::int64_t q = std::min(std::int64_t(std::floor(c.fluxo + 1e-6)), copias(c.padrao));
+            if (q >= 1) corta(c.padrao, q), cortou = true;
+        }
+        if (!cortou) {
+            for (std::size_t k = 0; k < caminhos.size() && caminhos[k].fluxo >= 0.5; ++k)
+                if (copias(caminhos[k].padrao) >= 1) corta(caminhos[k].padrao, 1), cortou = true;
+            for (std::size_t k = 0; !cortou && k < caminhos.size(); ++k)
+                if (copias(caminhos[k].padrao) >= 1) corta(caminhos[k].padrao, 1), cortou = true;
+        }
+        if (!cortou && resolveResto) {
+            // Every path holds more pieces than are left: what remains is small; solve it as
+            // a problem of its own (once).
+            std::vector<PadraoCorte> resto = resolveResto(demanda, estoque);
+            for (PadraoCorte& pp : resto) corta(pp, pp.quantidade);
+            if (faltam == 0) break;
+            resolveResto = {};
+        }
+        for (std::size_t k = 0; !cortou && k < caminhos.size(); ++k) {
+            PadraoCorte pp = caminhos[k].padrao;
+            if (estoque[std::size_t(pp.objeto)] == 0) continue;
+            bool alguma = false;
+            for (std::size_t i = 0; i < pp.pecas.size(); ++i) {
+                pp.pecas[i] = std::min(pp.pecas[i], demanda[i]);
+                alguma |= pp.pecas[i] > 0;
+            }
+            if (alguma) corta(std::move(pp), 1), cortou = true;
+        }
+        if (!cortou) return {};
+        if (faltam == 0) break;
+        for (std::size_t i = 0; i < demanda.size(); ++i)
+            if (mf.linhaDemanda[i] >= 0)
+                lp->setRowBounds(mf.linhaDemanda[i], double(demanda[i]), double(demanda[i]));
+        for (std::size_t k = 0; k < colunaFim.size(); ++k)
+            if (colunaFim[k] >= 0) lp->setColUpper(colunaFim[k], double(estoque[k]));
+        lp->resolve();
+    }
+    return JuntaIguais(std::move(plano));
+}
+
+// ---- CBC ----------------------------------------------------------------------------------
+
+class Vigia : public CbcEventHandler {
+public:
+    explicit Vigia(Controle* c) : controle_(c) {}
+    CbcAction event(CbcEvent evento) override {
+        if (controle_->Parar()) return stop;
+        if (evento == node || evento == solution || evento == heuristicSolution) {
+            double melhor = model_->bestSolution() ? model_->getObjValue() : Infinito;
+            controle_->Informa(melhor, model_->getBestPossibleObjValue());
+        }
+        return noAction;
+    }
+    CbcEventHandler* clone() const override { return new Vigia(*this); }
+
+private:
+    Controle* controle_;
+};
+
+// Polls Controle from inside the simplex iterations, at most every 10 ms: CBC only sees
+// its own events between nodes, and the root node (cuts, strong branching, heuristics)
+// can take seconds. Outside CBC the LP in progress stops (its caller sees it unsolved).
+// Inside CBC the search is told to end; on a cancel, or 50 ms past the clock, its LPs
+// stop too (CBC's bound is then not trusted); before that they finish normally and CBC's
+// own checks end the search.
+class VigiaLp : public ClpEventHandler {
+public:
+    VigiaLp(Controle* c, CbcModel* cbc) : controle_(c), cbc_(cbc) {}
+    int event(Event evento) override {
+        if (evento != endOfIteration) return -1;
+        const Relogio::time_point agora = Relogio::now();
+        if (agora < proxima_) return -1;
+        proxima_ = agora + std::chrono::milliseconds(10);
+        if (!controle_->Parar()) return -1;
+        if (!cbc_) return 5;  // stopped by an event
+        cbc_->sayEventHappened();
+        cbc_->setMaximumSeconds(0);
+        if (controle_->cancelado || agora > controle_->prazo + std::chrono::milliseconds(50))
+            controle_->lpsCortados = true;
+        return controle_->lpsCortados ? 5 : -1;
+    }
+    ClpEventHandler* clone() const override { return new VigiaLp(*this); }
+
+private:
+    Controle* controle_;
+    CbcModel* cbc_;
+    Relogio::time_point proxima_{};
+};
+
+// The rounded solution meets every bound and row (exact: integers in doubles).
+bool SolucaoInteiraValida(const ModeloInteiro& mi, const double* x) {
+    std::vector<double> atividade(std::size_t(mi.linhas), 0.0);
+    for (std::size_t j = 0; j < mi.custo.size(); ++j) {
+        const double v = std::round(x[j]);
+        if (std::fabs(x[j] - v) > 1e-6 || v < mi.colunaMin[j] || v > mi.colunaMax[j]) return false;
+    }
+    for (std::size_t e = 0; e < mi.valor.size(); ++e)
+        atividade[std::size_t(mi.linha[e])] += mi.valor[e] * std::round(x[mi.coluna[e]]);
+    for (int i = 0; i < mi.linhas; ++i)
+        if (atividade[std::size_t(i)] < mi.linhaMin[std::size_t(i)] ||
+            atividade[std::size_t(i)] > mi.linhaMax[std::size_t(i)])
+            return false;
+    return true;
+}
+
+struct SaidaCbc {
+    bool relaxacaoResolvida = false;  // the LP was solved (or proven infeasible)
+    bool relaxacaoInfactivel = false;
+    double relaxacao = -Infinito;     // LP objective
+    bool completo = false;            // the search ended by itself, nothing interrupted it
+    std::vector<double> solucao;      // best integer solution, empty if none
+    double limite = -Infinito;        // best objective bound
+};
+
+// Solves the LP and then, unless it settles the question, the integer program. inicio is a
+// feasible integer solution (or empty).
+using HeuristicaRaiz = std::function<std::vector<double>(const OsiSolverInterface& raiz)>;
+
+SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, std::int64_t mdc,
+                        Controle& controle, const HeuristicaRaiz& heuristica = {}) {
+    SaidaCbc saida;
+    const int colunas = int(mi.custo.size());
+    CoinPackedMatrix matriz(true, mi.linha.data(), mi.coluna.data(), mi.valor.data(),
+                            CoinBigIndex(mi.valor.size()));
+    matriz.setDimensions(mi.linhas, colunas);
+    OsiClpSolverInterface solver;
+    solver.messageHandler()->setLogLevel(0);
+    solver.getModelPtr()->setLogLevel(0);
+    solver.setHintParam(OsiDoReducePrint, true, OsiHintTry);
+    solver.loadProblem(matriz, mi.colunaMin.data(), mi.colunaMax.data(), mi.custo.data(),
+                       mi.linhaMin.data(), mi.linhaMax.data());
+    for (int j = 0; j < colunas; ++j) solver.setInteger(j);
+    if (controle.Parar()) return saida;
+    VigiaLp vigiaLp(&controle, nullptr);
+    solver.getModelPtr()->passInEventHandler(&vigiaLp);
+    solver.initialSolve();
+    if (solver.isProvenPrimalInfeasible()) {
+        saida.relaxacaoResolvida = saida.relaxacaoInfactivel = true;
+        saida.completo = true;
+        return saida;
+    }
+    if (!solver.isProvenOptimal()) return saida;  // stopped by the clock
+    saida.relaxacaoResolvida = true;
+    saida.relaxacao = saida.limite = solver.getObjValue();
+    auto objetivo = [&](const std::vector<double>& y) {
+        return y.empty() ? Infinito : std::inner_product(mi.custo.begin(), mi.custo.end(), y.begin(), 0.0);
+    };
+    auto provado = [&](double obj) {
+        return LimiteAtinge(obj - controle.somaItens,
+                            ArredondaLimite(saida.limite, mdc) - controle.somaItens);
+    };
+    double objetivoInicio = objetivo(inicio);
+    if (!inicio.empty()) controle.Informa(objetivoInicio, saida.limite);
+    if (heuristica && !(!inicio.empty() && provado(objetivoInicio))) {
+        std::vector<double> y = heuristica(solver);
+        if (objetivo(y) < objetivoInicio) {
+            inicio = std::move(y);
+            objetivoInicio = objetivo(inicio);
+            controle.Informa(objetivoInicio, saida.limite);
+        }
+    }
+    if (!inicio.empty() && provado(objetivoInicio)) {
+        saida.solucao = inicio;
+        saida.completo = true;
+        return saida;
+    }
+    if (controle.Parar()) {
+        saida.solucao = inicio;
+        return saida;
+    }
+
+    CbcModel modelo(solver);
+    modelo.setLogLevel(0);
+    modelo.messageHandler()->setLogLevel(0);
+    modelo.solver()->messageHandler()->setLogLevel(0);
+    modelo.setUseElapsedTime(true);
+    modelo.setMaximumSeconds(std::max(0.0, controle.SegundosRestantes()));
+    modelo.setNumberThreads(0);
+
+    CglProbing probing;
+    probing.setUsingObjective(1);
+    probing.setMaxPass(1);
+    probing.setMaxPassRoot(3);
+    probing.setMaxProbe(10);
+    probing.setMaxLook(20);
+    probing.setMaxElements(200);
+    probing.setRowCuts(3);
+    CglGomory gomory;
+    gomory.setLimit(300);
+    CglKnapsackCover mochila;
+    CglMixedIntegerRounding2 mir;
+    modelo.addCutGenerator(&probing, -1, "Probing");
+    modelo.addCutGenerator(&gomory, -1, "Gomory");
+    modelo.addCutGenerator(&mochila, -1, "Knapsack");
+    modelo.addCutGenerator(&mir, -1, "MIR2");
+
+    CbcRounding arredonda(modelo);
+    CbcHeuristicFPump bomba(modelo);
+    CbcHeuristicDiveCoefficient mergulho(modelo);
+    CbcHeuristicRINS rins(modelo);
+    modelo.addHeuristic(&arredonda);
+    modelo.addHeuristic(&bomba);
+    modelo.addHeuristic(&mergulho);
+    modelo.addHeuristic(&rins);
+
+    Vigia vigia(&controle);
+    modelo.passInEventHandler(&vigia);
+    VigiaLp vigiaBusca(&controle, &modelo);
+    dynamic_cast<OsiClpSolverInterface*>(modelo.solver())->getModelPtr()->passInEventHandler(&vigiaBusca);
+    modelo.analyzeObjective();
+    if (!inicio.empty()) modelo.setBestSolution(inicio.data(), colunas, objetivoInicio, true);
+
+    modelo.branchAndBound();
+
+    const bool parou = controle.interrompido || modelo.status() != 0 ||
+                       modelo.isSecondsLimitReached();
+    saida.completo = !parou && (modelo.isProvenOptimal() || modelo.isProvenInfeasible());
+    if (modelo.bestSolution() && modelo.getObjValue() <= objetivoInicio &&
+        SolucaoInteiraValida(mi, modelo.bestSolution()))
+        saida.solucao.assign(modelo.bestSolution(), modelo.bestSolution() + colunas);
+    else if (!inicio.empty())
+        saida.solucao = inicio;
+    // With LPs cut short, only the bounds seen before the interruption hold.
+    double limite = controle.lpsCortados ? controle.limiteVisto : modelo.getBestPossibleObjValue();
+    if (saida.completo && !saida.solucao.empty()) limite = modelo.getObjValue();
+    if (std::isfinite(limite)) saida.limite = std::max(saida.limite, limite);
+    return saida;
+}
+
+// ---- Shared result assembly --------------------------------------------------------------
+
+ResultadoExato ComPlano(const ProblemaCorte& p, std::vector<PadraoCorte> plano,
+                        double limiteInferior, bool otimoProvado) {
+    std::string motivo;
+    if (!PlanoValido(p, plano, &motivo))
+        throw std::logic_error("FluxoArcos: returned plan failed its check: " + motivo);
+    ResultadoExato r;
+    r.plano = std::move(plano);
+    r.perda = PerdaPlano(p, r.plano);
+    r.limiteInferior = std::clamp(limiteInferior, 0.0, r.perda);
+    if (otimoProvado || LimiteAtinge(r.perda, r.limiteInferior)) {
+        r.status = StatusExato::Otimo;
+        r.limiteInferior = r.perda;
+    } else {
+        r.status = StatusExato::FactivelComLacuna;
+    }
+    return r;
+}
+
+// The caller's starting plan if it is valid, with its empty patterns dropped.
+std::vector<PadraoCorte> InicioValido(const ProblemaCorte& p, const OpcoesExato& o) {
+    if (o.planoInicial.empty() || !PlanoValido(p, o.planoInicial)) return {};
+    std::vector<PadraoCorte> r;
+    for (const PadraoCorte& pp : o.planoInicial)
+        if (std::any_of(pp.pecas.begin(), pp.pecas.end(), [](std::int64_t x) { return x > 0; }))
+            r.push_back(pp);
+    return JuntaIguais(std::move(r));
+}
+
+// Outcomes settled before any model: nothing to cut, or proven infeasible by counting.
+std::optional<ResultadoExato> CasoTrivial(const InstanciaAtiva& a) {
+    ResultadoExato r;
+    if (a.itens.empty()) {
+        r.status = StatusExato::Otimo;
+        return r;
+    }
+    if (a.infactivel) {
+        r.status = StatusExato::Infactivel;
+        return r;
+    }
+    return std::nullopt;
+}
+
+// Objective bound -> loss bound, rounded to the objective's granularity.
+double LimitePerda(double limiteObjetivo, const InstanciaAtiva& a) {
+    return ArredondaLimite(limiteObjetivo, a.mdc) - double(a.somaItens);
+}
+
+// When nothing better is known: the starting plan (never worse than it), or no plan.
+ResultadoExato SemSolucao(const ProblemaCorte& p, const std::vector<PadraoCorte>& inicio,
+                          double limiteInferior) {
+    if (!inicio.empty()) return ComPlano(p, inicio, limiteInferior, false);
+    ResultadoExato r;
+    r.status = StatusExato::SemPlano;
+    r.limiteInferior = std::max(0.0, limiteInferior);
+    return r;
+}
+
+}  // namespace
+
+// ---- Public functions ---------------------------------------------------------------------
+
+bool PlanoValido(const ProblemaCorte& p, const std::vector<PadraoCorte>& plano,
+                 std::string* motivo) {
+    auto falha = [&](std::string texto) {
+        if (motivo) *motivo = std::move(texto);
+        return false;
+    };
+    const std::size_t nb = p.comprimentoObjeto.size(), m = p.tamanhoItem.size();
+    std::vector<Int128> usados(nb, 0), cortadas(m, 0);
+    for (std::size_t j = 0; j < plano.size(); ++j) {
+        const PadraoCorte& pp = plano[j];
+        const std::string nome = "padrão " + std::to_string(j + 1) + ": ";
+        if (pp.objeto < 0 || std::size_t(pp.objeto) >= nb)
+            return falha(nome + "tipo de objeto " + std::to_string(pp.objeto + 1) + " inexistente");
+        if (pp.quantidade < 1) return falha(nome + "quantidade menor que 1");
+        if (pp.pecas.size() != m) return falha(nome + "número de itens diferente da instância");
+        for (std::int64_t a : pp.pecas)
+            if (a < 0) return falha(nome + "número de peças negativo");
+        if (Sobra(p, pp.pecas, p.comprimentoObjeto[pp.objeto]) < 0)
+            return falha(nome + "as peças não cabem no objeto " + std::to_string(pp.objeto + 1));
+        usados[pp.objeto] += pp.quantidade;
+        for (std::size_t i = 0; i < m; ++i) {
+            cortadas[i] += Int128(pp.quantidade) * pp.pecas[i];
+            if (cortadas[i] > p.demandaItem[i])
+                return falha("item " + std::to_string(i + 1) + ": peças além da demanda");
+        }
+        if (usados[pp.objeto] > p.estoqueObjeto[pp.objeto])
+            return falha("objeto " + std::to_string(pp.objeto + 1) + ": estoque excedido");
+    }
+    for (std::size_t i = 0; i < m; ++i)
+        if (cortadas[i] != p.demandaItem[i])
+            return falha("item " + std::to_string(i + 1) + ": demanda não atendida");
+    return true;
+}
+
+double PerdaPlano(const ProblemaCorte& p, const std::vector<PadraoCorte>& plano) {
+    Int128 perda = 0;
+    for (const PadraoCorte& pp : plano) {
+        std::int64_t sobra = Sobra(p, pp.pecas, p.comprimentoObjeto[pp.objeto]);
+        perda += Int128(pp.quantidade) * std::max<std::int64_t>(sobra, 0);
+    }
+    return double(perda);
+}
+
+namespace {
+
+// Price-and-branch over the candidate patterns, within the caller's clock.
+ResultadoExato PorColunas(const ProblemaCorte& p, const InstanciaAtiva& a, const OpcoesExato& o,
+                          Controle& controle) {
+    const std::vector<PadraoCorte> inicio = InicioValido(p, o);
+    const double limiteDado =
+        o.limiteInferiorRelaxacao
+            ? std::max(0.0, LimitePerda(*o.limiteInferiorRelaxacao + double(a.somaItens), a))
+            : 0.0;
+
+    // Candidate columns: usable, within the demand, no two alike.
+    std::map<std::pair<int, std::vector<std::int64_t>>, int> indice;
+    std::vector<const PadraoCorte*> colunas;
+    auto candidata = [&](const PadraoCorte& pp) {
+        if (pp.objeto < 0 || std::size_t(pp.objeto) >= p.comprimentoObjeto.size() ||
+            pp.pecas.size() != p.tamanhoItem.size() || p.estoqueObjeto[pp.objeto] == 0)
+            return;
+        bool alguma = false;
+        for (std::size_t i = 0; i < pp.pecas.size(); ++i) {
+            if (pp.pecas[i] < 0 || pp.pecas[i] > p.demandaItem[i]) return;
+            alguma |= pp.pecas[i] > 0;
+        }
+        if (!alguma || Sobra(p, pp.pecas, p.comprimentoObjeto[pp.objeto]) < 0) return;
+        if (indice.emplace(std::pair{pp.objeto, pp.pecas}, int(colunas.size())).second)
+            colunas.push_back(&pp);
+    };
+    for (const PadraoCorte& pp : o.colunasCandidatas) candidata(pp);
+    for (const PadraoCorte& pp : inicio) candidata(pp);
+    if (colunas.empty()) return SemSolucao(p, inicio, 0.0);
+
+    // Rows: demand (== d) per demanded item, stock (<= e) per object type in use.
+    ModeloInteiro mi;
+    std::vector<int> linhaItem(p.tamanhoItem.size(), -1);
+    std::vector<int> linhaObjeto(p.comprimentoObjeto.size(), -1);
+    for (int i : a.itens) {
+        linhaItem[i] = mi.linhas++;
+        mi.linhaMin.push_back(double(p.demandaItem[i]));
+        mi.linhaMax.push_back(double(p.demandaItem[i]));
+    }
+    for (const PadraoCorte* c : colunas) {
+        if (linhaObjeto[c->objeto] >= 0) continue;
+        linhaObjeto[c->objeto] = mi.linhas++;
+        mi.linhaMin.push_back(0);
+        mi.linhaMax.push_back(double(p.estoqueObjeto[c->objeto]));
+    }
+    for (const PadraoCorte* c : colunas) {
+        std::int64_t maximo = p.estoqueObjeto[c->objeto];
+        for (std::size_t i = 0; i < c->pecas.size(); ++i)
+            if (c->pecas[i] > 0) maximo = std::min(maximo, p.demandaItem[i] / c->pecas[i]);
+        int j = mi.NovaColuna(double(p.comprimentoObjeto[c->objeto]), 0, double(maximo));
+        for (std::size_t i = 0; i < c->pecas.size(); ++i)
+            if (c->pecas[i] > 0) mi.Coeficiente(linhaItem[i], j, double(c->pecas[i]));
+        mi.Coeficiente(linhaObjeto[c->objeto], j, 1);
+    }
+    std::vector<double> x;
+    if (!inicio.empty()) {
+        x.assign(colunas.size(), 0.0);
+        for (const PadraoCorte& pp : inicio)
+            x[std::size_t(indice.at({pp.objeto, pp.pecas}))] += double(pp.quantidade);
+    }
+
+    SaidaCbc s = ResolveInteiro(mi, x, a.mdc, controle);
+    ResultadoExato r;
+    if (s.solucao.empty()) {
+        r = SemSolucao(p, inicio, limiteDado);
+    } else {
+        std::vector<PadraoCorte> plano;
+        for (std::size_t j = 0; j < colunas.size(); ++j)
+            if (std::int64_t q = std::llround(s.solucao[j]); q > 0)
+                plano.push_back({colunas[j]->objeto, q, colunas[j]->pecas});
+        r = ComPlano(p, JuntaIguais(std::move(plano)), limiteDado, false);
+    }
+    // CBC's proof covers these patterns only; the given bound must meet the loss as well.
+    if (r.status == StatusExato::Otimo && !(s.completo && o.limiteInferiorRelaxacao)) {
+        r.status = StatusExato::FactivelComLacuna;
+        r.limiteInferior = std::min(limiteDado, r.perda);
+    }
+    return r;
+}
+
+// The better of two results with plans (the first on ties).
+ResultadoExato Melhor(ResultadoExato a, ResultadoExato b) { return b.perda < a.perda ? b : a; }
+
+}  // namespace
+
+ResultadoExato ResolvePorColunas(const ProblemaCorte& p, const OpcoesExato& o) {
+    VerificaEntrada(p);
+    const InstanciaAtiva a = Ativa(p);
+    if (auto r = CasoTrivial(a)) return *r;
+    Controle controle(o, double(a.somaItens));
+    ResultadoExato r = PorColunas(p, a, o, controle);
+    r.porColunas = true;
+    return r;
+}
+
+namespace {
+
+// The arc-flow method proper. At depth 0 a residual dive seeds CBC; its leftover is solved
+// by this same function at depth 1 (no dive there) with a share of the remaining time.
+ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int profundidade) {
+    const InstanciaAtiva a = Ativa(p);
+    if (auto r = CasoTrivial(a)) return *r;
+    Controle controle(o, double(a.somaItens));
+    const std::vector<PadraoCorte> inicio = InicioValido(p, o);
+
+    GrafoPassos passos = ConstroiPassoAPasso(p, a, o.maxArcos, controle);
+    if (controle.interrompido) return SemSolucao(p, inicio, 0.0);
+    if (passos.abandonado) {
+        ResultadoExato r = PorColunas(p, a, o, controle);
+        r.porColunas = true;
+        r.arcosSemCompressao = passos.arcos.size();
+        return r;
+    }
+
+    // One graph per length repeats the short positions in every graph: past the arc
+    // limit, share one graph instead.
+    LeiauteGrafo leiaute = o.leiaute;
+    std::size_t semCompressao = ArcosSemCompressao(p, a, passos, leiaute);
+    if (leiaute == LeiauteGrafo::PorComprimento && semCompressao > o.maxArcos) {
+        leiaute = LeiauteGrafo::Compartilhado;
+        semCompressao = ArcosSemCompressao(p, a, passos, leiaute);
+    }
+    ModeloFluxo mf;
+    if (leiaute == LeiauteGrafo::Compartilhado)
+        mf.grafos.push_back(GrafoCompartilhado(p, a, passos, o.comprimir));
+    else
+        for (std::int64_t c : a.comprimentos)
+            mf.grafos.push_back(GrafoDoComprimento(p, a, passos, c, o.comprimir));
+    MontaLinhasEColunas(mf, p, a);
+
+    std::vector<double> x;
+    if (!inicio.empty())
+        if (auto f = FluxoDoPlano(p, a, passos, mf, inicio)) x = std::move(*f);
+    passos.arcos = {};  // the positions stay, to map plans onto the graph
+
+    auto resto = [&](const std::vector<std::int64_t>& demanda,
+                     const std::vector<std::int64_t>& estoque) -> std::vector<PadraoCorte> {
+        ProblemaCorte r{p.comprimentoObjeto, estoque, p.tamanhoItem, demanda};
+        OpcoesExato ro;
+        ro.planoInicial = PrimeiroAjuste(r, Ativa(r), demanda, estoque);
+        ro.limiteSegundos = 0.25 * controle.SegundosRestantes();
+        ro.cancelado = o.cancelado;
+        ro.maxArcos = o.maxArcos;
+        ro.comprimir = o.comprimir;
+        ro.leiaute = o.leiaute;
+        ResultadoExato rr = ResolveFluxo(r, ro, profundidade + 1);
+        return rr.plano;
+    };
+    HeuristicaRaiz mergulho;
+    if (profundidade == 0 && x.empty())
+        mergulho = [&](const OsiSolverInterface& raiz) {
+            std::vector<PadraoCorte> plano = MergulhoResidual(p, mf, raiz, controle, resto);
+            if (plano.empty()) return std::vector<double>{};
+            std::optional<std::vector<double>> y = FluxoDoPlano(p, a, passos, mf, plano);
+            if (!y) throw std::logic_error("FluxoArcos: a pattern of the dive has no path");
+            return *y;
+        };
+    SaidaCbc s = ResolveInteiro(mf.inteiro, x, a.mdc, controle, mergulho);
+    const double limite = std::max(0.0, LimitePerda(s.limite, a));
+    ResultadoExato r;
+    if (s.relaxacaoInfactivel || (s.completo && s.solucao.empty())) {
+        r.status = StatusExato::Infactivel;
+    } else if (!s.solucao.empty()) {
+        std::vector<PadraoCorte> plano =
+            !x.empty() && s.solucao == x ? inicio : DecompoeFluxo(p, mf, s.solucao.data());
+        r = ComPlano(p, std::move(plano), limite, s.completo);
+        if (!inicio.empty() && x.empty())  // the start did not reach CBC
+            r = Melhor(r, ComPlano(p, inicio, limite, false));
+    } else {
+        r = SemSolucao(p, inicio, limite);
+    }
+    r.arcosSemCompressao = semCompressao;
+    r.arcosComCompressao = mf.arcos;
+    return r;
+}
+
+}  // namespace
+
+ResultadoExato ResolveExato(const ProblemaCorte& p, const OpcoesExato& o) {
+    VerificaEntrada(p);
+    return ResolveFluxo(p, o, 0);
+}
+
+}  // namespace tirvano
