@@ -196,18 +196,20 @@ bool LimiteAtinge(double perda, double limite) {
 
 // ---- Step-by-step graph ------------------------------------------------------------------
 
-struct ArcoPosicao {
-    std::int64_t cauda;
-    int item;
+// Arc of item `item` from position index cauda to position index cabeca.
+struct ArcoPassos {
+    int cauda, cabeca, item;
 };
 
-// Positions ascending (the first is 0); arcs grouped by item in construction order, tails
-// ascending within an item. Node and arc counts are at most (m + 1) x (largest length + 1).
+// Positions ascending (the first is 0). Arcs grouped by stage (the j-th item in
+// non-increasing length), tails ascending within a stage; an arc of stage j starts at a
+// position reached with the items of stages < j and earlier arcs of its own chain. Node
+// and arc counts are at most (m + 1) x (largest length + 1).
 struct GrafoPassos {
     std::vector<std::int64_t> posicoes;
-    std::vector<ArcoPosicao> arcos;
-    std::vector<std::size_t> inicioItem;  // arcs of the j-th item in order: [inicio[j], inicio[j+1])
-    bool abandonado = false;              // stopped at the arc limit or by Controle
+    std::vector<ArcoPassos> arcos;
+    std::vector<std::size_t> inicioEstagio;  // stage j: arcos[inicio[j], inicio[j+1])
+    bool abandonado = false;                 // stopped at the arc limit or by Controle
 };
 
 GrafoPassos ConstroiPassoAPasso(const ProblemaCorte& p, const InstanciaAtiva& a,
@@ -217,11 +219,12 @@ GrafoPassos ConstroiPassoAPasso(const ProblemaCorte& p, const InstanciaAtiva& a,
     std::vector<std::int64_t> atual{0}, proximo;
     struct Pendente { std::int64_t posicao, copias; };
     std::vector<Pendente> fila;  // positions reached by this item's chains, ascending
+    std::vector<std::int64_t> caudas;  // tail positions, turned into indices at the end
     std::size_t passos = 0;
     for (int i : a.itens) {
-        g.inicioItem.push_back(g.arcos.size());
-        const std::int64_t w = p.tamanhoItem[i];
-        const std::int64_t copias = std::min(p.demandaItem[i], maior / w);
+        g.inicioEstagio.push_back(caudas.size());
+        const std::int64_t w = p.tamanhoItem[std::size_t(i)];
+        const std::int64_t copias = std::min(p.demandaItem[std::size_t(i)], maior / w);
         proximo.clear();
         fila.clear();
         std::size_t s = 0, f = 0;
@@ -238,126 +241,58 @@ GrafoPassos ConstroiPassoAPasso(const ProblemaCorte& p, const InstanciaAtiva& a,
             }
             proximo.push_back(pos);
             if (usadas < copias && pos <= maior - w) {
-                g.arcos.push_back({pos, i});
+                caudas.push_back(pos);
                 fila.push_back({pos + w, usadas + 1});
             }
-            if ((++passos & 4095) == 0 && (g.arcos.size() > maxArcos || controle.Parar())) {
+            if ((++passos & 4095) == 0 && (caudas.size() > maxArcos || controle.Parar())) {
                 g.abandonado = true;
+                g.arcos.resize(caudas.size());  // for the count only
                 return g;
             }
         }
         atual.swap(proximo);
     }
-    g.inicioItem.push_back(g.arcos.size());
+    g.inicioEstagio.push_back(caudas.size());
     g.posicoes = std::move(atual);
-    if (g.arcos.size() > maxArcos) g.abandonado = true;
+    g.abandonado = caudas.size() > maxArcos;
+    g.arcos.resize(caudas.size());
+    if (g.abandonado) return g;
+    for (std::size_t j = 0; j < a.itens.size(); ++j) {
+        // Tails and heads both ascend within a stage: two cursors, no search.
+        const int i = a.itens[j];
+        std::size_t t = 0, h = 0;
+        for (std::size_t x = g.inicioEstagio[j]; x < g.inicioEstagio[j + 1]; ++x) {
+            while (g.posicoes[t] < caudas[x]) ++t;
+            while (g.posicoes[h] < caudas[x] + p.tamanhoItem[std::size_t(i)]) ++h;
+            g.arcos[x] = {int(t), int(h), i};
+        }
+    }
     return g;
 }
 
-// ---- Index graphs and compression --------------------------------------------------------
+// ---- Flow graphs ----------------------------------------------------------------------------
 
 struct Arco {
     int cauda, cabeca, item;  // item -1: loss arc
     auto operator<=>(const Arco&) const = default;
 };
 
-// Labels ascending, node 0 the source (label 0); item arcs only, sorted and distinct.
-struct Grafo {
-    std::vector<std::int64_t> rotulo;
-    std::vector<Arco> arcos;
-};
-
-// The step-by-step graph restricted to positions <= limite (a prefix of the positions).
-// mapa[j] = node of the j-th position (identity here, composed by the compression).
-Grafo SubgrafoAte(const ProblemaCorte& p, const GrafoPassos& passos, std::int64_t limite,
-                  std::vector<int>& mapa) {
-    Grafo g;
-    auto fim = std::upper_bound(passos.posicoes.begin(), passos.posicoes.end(), limite);
-    g.rotulo.assign(passos.posicoes.begin(), fim);
-    mapa.resize(g.rotulo.size());
-    std::iota(mapa.begin(), mapa.end(), 0);
-    for (std::size_t j = 0; j + 1 < passos.inicioItem.size(); ++j) {
-        // Tails and heads both ascend within an item: two cursors, no search.
-        std::size_t t = 0, h = 0;
-        for (std::size_t x = passos.inicioItem[j]; x < passos.inicioItem[j + 1]; ++x) {
-            const ArcoPosicao& a = passos.arcos[x];
-            std::int64_t cabeca = a.cauda + p.tamanhoItem[a.item];
-            if (cabeca > limite) break;
-            while (g.rotulo[t] < a.cauda) ++t;
-            while (g.rotulo[h] < cabeca) ++h;
-            g.arcos.push_back({int(t), int(h), a.item});
-        }
-    }
-    std::sort(g.arcos.begin(), g.arcos.end());
-    return g;
-}
-
-// Merges nodes with equal new labels; arcs follow, duplicates go; mapa is composed.
-Grafo FundeNos(const Grafo& g, const std::vector<std::int64_t>& novo, std::vector<int>& mapa) {
-    Grafo r;
-    r.rotulo = novo;
-    std::sort(r.rotulo.begin(), r.rotulo.end());
-    r.rotulo.erase(std::unique(r.rotulo.begin(), r.rotulo.end()), r.rotulo.end());
-    std::vector<int> id(g.rotulo.size());
-    for (std::size_t u = 0; u < id.size(); ++u)
-        id[u] = int(std::lower_bound(r.rotulo.begin(), r.rotulo.end(), novo[u]) - r.rotulo.begin());
-    r.arcos.reserve(g.arcos.size());
-    for (const Arco& a : g.arcos) r.arcos.push_back({id[a.cauda], id[a.cabeca], a.item});
-    std::sort(r.arcos.begin(), r.arcos.end());
-    r.arcos.erase(std::unique(r.arcos.begin(), r.arcos.end()), r.arcos.end());
-    for (int& x : mapa) x = id[x];
-    return r;
-}
-
-// Backward: the largest label from which every continuation still fits, capped by teto(u)
-// (the end a path may stop at from u). Arcs are sorted by tail, labels ascend.
-template <class Teto>
-std::vector<std::int64_t> RotulaParaTras(const ProblemaCorte& p, const Grafo& g, Teto teto) {
-    std::vector<std::int64_t> r(g.rotulo.size());
-    std::size_t x = g.arcos.size();
-    for (std::size_t u = g.rotulo.size(); u-- > 0;) {
-        r[u] = teto(g.rotulo[u]);
-        for (; x > 0 && std::size_t(g.arcos[x - 1].cauda) == u; --x) {
-            const Arco& a = g.arcos[x - 1];
-            r[u] = std::min(r[u], r[a.cabeca] - p.tamanhoItem[a.item]);
-        }
-    }
-    return r;
-}
-
-// Forward: the longest path from the source (arcs go to higher labels, so index order is
-// topological).
-std::vector<std::int64_t> RotulaParaFrente(const ProblemaCorte& p, const Grafo& g) {
-    std::vector<std::int64_t> r(g.rotulo.size(), 0);
-    std::vector<Arco> porCabeca = g.arcos;
-    std::sort(porCabeca.begin(), porCabeca.end(),
-              [](const Arco& a, const Arco& b) { return a.cabeca < b.cabeca; });
-    for (const Arco& a : porCabeca)
-        r[a.cabeca] = std::max(r[a.cabeca], r[a.cauda] + p.tamanhoItem[a.item]);
-    return r;
-}
-
-template <class Teto>
-Grafo Comprime(const ProblemaCorte& p, const Grafo& g, Teto teto, std::vector<int>& mapa) {
-    Grafo tras = FundeNos(g, RotulaParaTras(p, g, teto), mapa);
-    return FundeNos(tras, RotulaParaFrente(p, tras), mapa);
-}
-
-// ---- Flow model ---------------------------------------------------------------------------
-
 struct Fim {
     int no, objeto;
 };
 
-// One graph of the model: item arcs and loss arcs (sorted together), then end arcs. Its
-// columns are arcos then fins; its rows are the nodes 1..n-1.
+// One graph of the model, reaching up to its longest object length: item arcs, a chain of
+// loss arcs through all nodes in label order (the source included), and the end arc of
+// each object type at the node labelled with its length. Labels are positions: a path
+// that ends at the node of length L holds pieces of total length <= L. Columns: arcos
+// (sorted), then fins; rows: the nodes 1..n-1.
 struct GrafoModelo {
     std::vector<std::int64_t> rotulo;
     std::vector<Arco> arcos;
     std::vector<Fim> fins;
-    std::vector<int> mapa;  // step-by-step position index -> node
-    std::int64_t comprimento = 0;  // per length: the object length; shared: the longest
-    int terminal = -1;             // per length: the node all loss arcs lead to
+    // Per step-by-step arc: its tail and head nodes here, or -1 when beyond this graph.
+    std::vector<std::pair<int, int>> noDoArco;
+    std::int64_t alcance = 0;
     std::size_t colunaInicial = 0, linhaInicial = 0;
 
     int NoDoRotulo(std::int64_t r) const {
@@ -371,31 +306,123 @@ struct GrafoModelo {
     }
 };
 
-// Per length: a terminal past the last node, a loss arc from every node but the source.
-void FechaPorComprimento(GrafoModelo& gm, const ProblemaCorte& p, const InstanciaAtiva& a) {
-    gm.terminal = int(gm.rotulo.size());
-    gm.rotulo.push_back(gm.comprimento + 1);  // a label past every node, for ordering only
-    for (int u = 1; u < gm.terminal; ++u) gm.arcos.push_back({u, gm.terminal, -1});
+// Adds the chain of loss arcs and the end arcs of the object types whose lengths are in
+// `comprimentos`, each at node noDoComprimento(its length).
+template <class NoDoComprimento>
+void FechaGrafo(GrafoModelo& gm, const ProblemaCorte& p, const InstanciaAtiva& a,
+                const std::vector<std::int64_t>& comprimentos, NoDoComprimento noDoComprimento) {
+    for (int u = 0; u + 1 < int(gm.rotulo.size()); ++u) gm.arcos.push_back({u, u + 1, -1});
     std::sort(gm.arcos.begin(), gm.arcos.end());
-    for (int k : a.objetos)
-        if (p.comprimentoObjeto[k] == gm.comprimento) gm.fins.push_back({gm.terminal, k});
+    for (int k : a.objetos) {
+        const std::int64_t c = p.comprimentoObjeto[std::size_t(k)];
+        if (std::binary_search(comprimentos.begin(), comprimentos.end(), c))
+            gm.fins.push_back({noDoComprimento(c), k});
+    }
 }
 
-// Shared: a node at every object length, a chain of loss arcs through all nodes but the
-// source, the end arcs of each length at its node.
-void FechaCompartilhado(GrafoModelo& gm, const ProblemaCorte& p, const InstanciaAtiva& a) {
-    std::vector<std::int64_t> antigos = gm.rotulo;
-    gm.rotulo.insert(gm.rotulo.end(), a.comprimentos.begin(), a.comprimentos.end());
+std::int64_t Tamanho(const ProblemaCorte& p, const ArcoPassos& x) {
+    return p.tamanhoItem[std::size_t(x.item)];
+}
+
+// The step-by-step graph as it is, up to the longest of `comprimentos`.
+GrafoModelo GrafoSemCompressao(const ProblemaCorte& p, const InstanciaAtiva& a,
+                               const GrafoPassos& passos, const std::vector<std::int64_t>& comprimentos) {
+    GrafoModelo gm;
+    gm.alcance = comprimentos.back();
+    gm.rotulo.assign(passos.posicoes.begin(),
+                     std::upper_bound(passos.posicoes.begin(), passos.posicoes.end(), gm.alcance));
+    gm.rotulo.insert(gm.rotulo.end(), comprimentos.begin(), comprimentos.end());
     std::sort(gm.rotulo.begin(), gm.rotulo.end());
     gm.rotulo.erase(std::unique(gm.rotulo.begin(), gm.rotulo.end()), gm.rotulo.end());
-    std::vector<int> id(antigos.size());
-    for (std::size_t u = 0; u < antigos.size(); ++u) id[u] = gm.NoDoRotulo(antigos[u]);
-    for (Arco& x : gm.arcos) x = {id[x.cauda], id[x.cabeca], x.item};
-    for (int& x : gm.mapa) x = id[x];
-    for (int u = 1; u + 1 < int(gm.rotulo.size()); ++u) gm.arcos.push_back({u, u + 1, -1});
-    std::sort(gm.arcos.begin(), gm.arcos.end());
-    for (int k : a.objetos) gm.fins.push_back({gm.NoDoRotulo(p.comprimentoObjeto[k]), k});
+    gm.noDoArco.assign(passos.arcos.size(), {-1, -1});
+    for (std::size_t x = 0; x < passos.arcos.size(); ++x) {
+        const ArcoPassos& a0 = passos.arcos[x];
+        if (passos.posicoes[std::size_t(a0.cabeca)] > gm.alcance) continue;
+        gm.noDoArco[x] = {gm.NoDoRotulo(passos.posicoes[std::size_t(a0.cauda)]),
+                          gm.NoDoRotulo(passos.posicoes[std::size_t(a0.cabeca)])};
+        gm.arcos.push_back({gm.noDoArco[x].first, gm.noDoArco[x].second, a0.item});
+    }
+    FechaGrafo(gm, p, a, comprimentos, [&](std::int64_t c) { return gm.NoDoRotulo(c); });
+    return gm;
 }
+
+// Compression of the step-by-step graph (Brandao & Pedroso 2016), up to the longest of
+// `comprimentos`. Its nodes are (position, stage): a path at stage j goes on with items of
+// stage >= j only. Backward, node (u, j) gets the label
+//     r(u, j) = min( r(u, j+1), min over arcs (u -> u + l) of stage j: r(u + l, j) - l ),
+// with r(u, after the last stage) = the shortest length in `comprimentos` at or above u:
+// the largest position from which every continuation still fits. Nodes with equal labels
+// merge, across stages. Forward, each node gets the longest path from the source, along
+// item arcs and the chain (so that labels keep their order and a move to a later stage,
+// upward in labels, stays a move along the chain); equal labels merge again.
+// Cost: O(arcs log arcs).
+GrafoModelo GrafoComprimido(const ProblemaCorte& p, const InstanciaAtiva& a,
+                            const GrafoPassos& passos, const std::vector<std::int64_t>& comprimentos) {
+    GrafoModelo gm;
+    gm.alcance = comprimentos.back();
+    const std::vector<std::int64_t>& pos = passos.posicoes;
+    const std::size_t n = std::size_t(std::upper_bound(pos.begin(), pos.end(), gm.alcance) - pos.begin());
+    std::vector<std::int64_t> r(n);
+    for (std::size_t u = 0; u < n; ++u)
+        r[u] = *std::lower_bound(comprimentos.begin(), comprimentos.end(), pos[u]);
+    // Backward over the stages; within a stage, tails descending (heads are done first).
+    std::vector<std::pair<std::int64_t, std::int64_t>> rotuloArco(passos.arcos.size(), {-1, -1});
+    for (std::size_t j = passos.inicioEstagio.size() - 1; j-- > 0;) {
+        const std::size_t ini = passos.inicioEstagio[j], fim = passos.inicioEstagio[j + 1];
+        for (std::size_t x = fim; x-- > ini;) {
+            const ArcoPassos& a0 = passos.arcos[x];
+            if (std::size_t(a0.cabeca) >= n) continue;
+            r[std::size_t(a0.cauda)] = std::min(r[std::size_t(a0.cauda)], r[std::size_t(a0.cabeca)] - Tamanho(p, a0));
+        }
+        for (std::size_t x = ini; x < fim; ++x)
+            if (std::size_t(passos.arcos[x].cabeca) < n)
+                rotuloArco[x] = {r[std::size_t(passos.arcos[x].cauda)], r[std::size_t(passos.arcos[x].cabeca)]};
+    }
+    // Nodes after the backward merge: the source, arc ends, object lengths.
+    std::vector<std::int64_t> tras{r[0]};
+    for (const auto& [u, v] : rotuloArco)
+        if (u >= 0) tras.push_back(u), tras.push_back(v);
+    tras.insert(tras.end(), comprimentos.begin(), comprimentos.end());
+    std::sort(tras.begin(), tras.end());
+    tras.erase(std::unique(tras.begin(), tras.end()), tras.end());
+    auto indice = [&](std::int64_t rotulo) {
+        return int(std::lower_bound(tras.begin(), tras.end(), rotulo) - tras.begin());
+    };
+    std::vector<Arco> arcosTras;
+    for (std::size_t x = 0; x < passos.arcos.size(); ++x)
+        if (rotuloArco[x].first >= 0)
+            arcosTras.push_back({indice(rotuloArco[x].first), indice(rotuloArco[x].second), passos.arcos[x].item});
+    std::sort(arcosTras.begin(), arcosTras.end(),
+              [](const Arco& x, const Arco& y) { return x.cabeca < y.cabeca; });
+    // Forward: the source (smallest label) gets 0.
+    std::vector<std::int64_t> frente(tras.size(), 0);
+    for (std::size_t v = 1, x = 0; v < tras.size(); ++v) {
+        frente[v] = frente[v - 1];
+        for (; x < arcosTras.size() && std::size_t(arcosTras[x].cabeca) == v; ++x)
+            frente[v] = std::max(frente[v], frente[std::size_t(arcosTras[x].cauda)] +
+                                                p.tamanhoItem[std::size_t(arcosTras[x].item)]);
+    }
+    // frente ascends: equal labels are runs.
+    std::vector<int> final(tras.size());
+    for (std::size_t v = 0; v < tras.size(); ++v) {
+        if (v == 0 || frente[v] != frente[v - 1]) gm.rotulo.push_back(frente[v]);
+        final[v] = int(gm.rotulo.size()) - 1;
+    }
+    gm.noDoArco.assign(passos.arcos.size(), {-1, -1});
+    for (std::size_t x = 0; x < passos.arcos.size(); ++x)
+        if (rotuloArco[x].first >= 0)
+            gm.noDoArco[x] = {final[std::size_t(indice(rotuloArco[x].first))],
+                              final[std::size_t(indice(rotuloArco[x].second))]};
+    for (const Arco& x : arcosTras)
+        gm.arcos.push_back({final[std::size_t(x.cauda)], final[std::size_t(x.cabeca)], x.item});
+    std::sort(gm.arcos.begin(), gm.arcos.end());
+    gm.arcos.erase(std::unique(gm.arcos.begin(), gm.arcos.end()), gm.arcos.end());
+    // An object length's node carries its forward label now.
+    FechaGrafo(gm, p, a, comprimentos, [&](std::int64_t c) { return final[std::size_t(indice(c))]; });
+    return gm;
+}
+
+// ---- Flow model ---------------------------------------------------------------------------
 
 struct ModeloInteiro {
     int linhas = 0;
@@ -427,12 +454,12 @@ void MontaLinhasEColunas(ModeloFluxo& mf, const ProblemaCorte& p, const Instanci
     ModeloInteiro& mi = mf.inteiro;
     mf.linhaDemanda.assign(p.tamanhoItem.size(), -1);
     for (int i : a.itens) {
-        mf.linhaDemanda[i] = mi.linhas++;
-        mi.linhaMin.push_back(double(p.demandaItem[i]));
-        mi.linhaMax.push_back(double(p.demandaItem[i]));
+        mf.linhaDemanda[std::size_t(i)] = mi.linhas++;
+        mi.linhaMin.push_back(double(p.demandaItem[std::size_t(i)]));
+        mi.linhaMax.push_back(double(p.demandaItem[std::size_t(i)]));
     }
     double estoqueTotal = 0;
-    for (int k : a.objetos) estoqueTotal += double(p.estoqueObjeto[k]);
+    for (int k : a.objetos) estoqueTotal += double(p.estoqueObjeto[std::size_t(k)]);
     for (GrafoModelo& gm : mf.grafos) {
         gm.linhaInicial = std::size_t(mi.linhas) - 1;  // row of node u: linhaInicial + u
         int nos = int(gm.rotulo.size());
@@ -443,120 +470,91 @@ void MontaLinhasEColunas(ModeloFluxo& mf, const ProblemaCorte& p, const Instanci
         mi.linhas += nos - 1;
         gm.colunaInicial = mi.custo.size();
         for (const Arco& x : gm.arcos) {
-            double maximo = x.item >= 0 ? double(p.demandaItem[x.item]) : estoqueTotal;
+            double maximo = x.item >= 0 ? double(p.demandaItem[std::size_t(x.item)]) : estoqueTotal;
             int j = mi.NovaColuna(0, 0, maximo);
             if (x.cauda > 0) mi.Coeficiente(int(gm.linhaInicial) + x.cauda, j, -1);
             mi.Coeficiente(int(gm.linhaInicial) + x.cabeca, j, 1);
-            if (x.item >= 0) mi.Coeficiente(mf.linhaDemanda[x.item], j, 1);
+            if (x.item >= 0) mi.Coeficiente(mf.linhaDemanda[std::size_t(x.item)], j, 1);
         }
         for (const Fim& f : gm.fins) {
-            int j = mi.NovaColuna(double(p.comprimentoObjeto[f.objeto]), 0,
-                                  double(p.estoqueObjeto[f.objeto]));
+            int j = mi.NovaColuna(double(p.comprimentoObjeto[std::size_t(f.objeto)]), 0,
+                                  double(p.estoqueObjeto[std::size_t(f.objeto)]));
+            if (f.no == 0) throw std::logic_error("FluxoArcos: an object ends at the source");
             mi.Coeficiente(int(gm.linhaInicial) + f.no, j, -1);
         }
         mf.arcos += gm.arcos.size();
     }
 }
 
-GrafoModelo GrafoDoComprimento(const ProblemaCorte& p, const InstanciaAtiva& a,
-                               const GrafoPassos& passos, std::int64_t comprimento,
-                               bool comprimir) {
-    GrafoModelo gm;
-    gm.comprimento = comprimento;
-    Grafo g = SubgrafoAte(p, passos, comprimento, gm.mapa);
-    if (comprimir)
-        g = Comprime(p, g, [&](std::int64_t) { return comprimento; }, gm.mapa);
-    gm.rotulo = std::move(g.rotulo);
-    gm.arcos = std::move(g.arcos);
-    FechaPorComprimento(gm, p, a);
-    return gm;
-}
-
-GrafoModelo GrafoCompartilhado(const ProblemaCorte& p, const InstanciaAtiva& a,
-                               const GrafoPassos& passos, bool comprimir) {
-    GrafoModelo gm;
-    gm.comprimento = a.comprimentos.back();
-    Grafo g = SubgrafoAte(p, passos, gm.comprimento, gm.mapa);
-    if (comprimir) {
-        // A path may stop at the next object length at or above its position.
-        auto teto = [&](std::int64_t r) {
-            return *std::lower_bound(a.comprimentos.begin(), a.comprimentos.end(), r);
-        };
-        g = Comprime(p, g, teto, gm.mapa);
-    }
-    gm.rotulo = std::move(g.rotulo);
-    gm.arcos = std::move(g.arcos);
-    FechaCompartilhado(gm, p, a);
-    return gm;
-}
-
-// Item and loss arcs the uncompressed model of this layout would have.
-std::size_t ArcosSemCompressao(const ProblemaCorte& p, const InstanciaAtiva& a,
-                               const GrafoPassos& passos, LeiauteGrafo leiaute) {
+// Item and loss arcs of the uncompressed graphs of this layout.
+std::size_t ArcosSemCompressao(const InstanciaAtiva& a, const GrafoPassos& passos,
+                               LeiauteGrafo leiaute) {
     std::vector<std::int64_t> cabecas;
     cabecas.reserve(passos.arcos.size());
-    for (const ArcoPosicao& x : passos.arcos) cabecas.push_back(x.cauda + p.tamanhoItem[x.item]);
+    for (const ArcoPassos& x : passos.arcos) cabecas.push_back(passos.posicoes[std::size_t(x.cabeca)]);
     std::sort(cabecas.begin(), cabecas.end());
     auto ate = [](const std::vector<std::int64_t>& v, std::int64_t limite) {
         return std::size_t(std::upper_bound(v.begin(), v.end(), limite) - v.begin());
     };
+    auto noGrafo = [&](std::int64_t alcance, std::size_t comprimentosFora) {
+        return ate(cabecas, alcance) + ate(passos.posicoes, alcance) + comprimentosFora - 1;
+    };
+    auto fora = [&](std::int64_t c) {
+        return std::size_t(!std::binary_search(passos.posicoes.begin(), passos.posicoes.end(), c));
+    };
     if (leiaute == LeiauteGrafo::Compartilhado) {
-        // Object lengths that are not positions add a node each; the chain of loss arcs
-        // joins all nodes but the source.
-        std::size_t nos = passos.posicoes.size();
-        for (std::int64_t c : a.comprimentos)
-            nos += !std::binary_search(passos.posicoes.begin(), passos.posicoes.end(), c);
-        return cabecas.size() + nos - 2;
+        std::size_t f = 0;
+        for (std::int64_t c : a.comprimentos) f += fora(c);
+        return noGrafo(a.comprimentos.back(), f);
     }
-    std::size_t total = 0;  // a loss arc from every node but the source
-    for (std::int64_t c : a.comprimentos) total += ate(cabecas, c) + ate(passos.posicoes, c) - 1;
+    std::size_t total = 0;
+    for (std::int64_t c : a.comprimentos) total += noGrafo(c, fora(c));
     return total;
 }
 
 // ---- Starting solution in the flow model -------------------------------------------------
 
-// Column values of the plan as flows, or nothing when a pattern has no path. Patterns with
-// no pieces are dropped: the rest still meets the demand within the stock.
+// Column values of the plan as flows, or nothing when a pattern has no path. The pieces go
+// in stage order along the step-by-step arcs, moving up the chain between them and to the
+// object's node at the end. Patterns with no pieces are dropped (the rest still meets the
+// demand within the stock).
 std::optional<std::vector<double>> FluxoDoPlano(const ProblemaCorte& p, const InstanciaAtiva& a,
                                                 const GrafoPassos& passos, const ModeloFluxo& mf,
                                                 const std::vector<PadraoCorte>& plano) {
     std::vector<double> x(mf.inteiro.custo.size(), 0.0);
     for (const PadraoCorte& pp : plano) {
-        const GrafoModelo* gm = nullptr;
-        for (const GrafoModelo& g : mf.grafos)
-            if (g.terminal < 0 || g.comprimento == p.comprimentoObjeto[pp.objeto]) gm = &g;
-        if (!gm) return std::nullopt;
+        const std::int64_t comprimento = p.comprimentoObjeto[std::size_t(pp.objeto)];
+        auto gm = std::find_if(mf.grafos.begin(), mf.grafos.end(), [&](const GrafoModelo& g) {
+            return std::any_of(g.fins.begin(), g.fins.end(), [&](const Fim& f) { return f.objeto == pp.objeto; });
+        });
+        if (gm == mf.grafos.end()) return std::nullopt;
         const double q = double(pp.quantidade);
-        std::int64_t posicao = 0;
         int no = 0;
-        auto noDaPosicao = [&](std::int64_t pos) {
-            auto it = std::lower_bound(passos.posicoes.begin(), passos.posicoes.end(), pos);
-            if (it == passos.posicoes.end() || *it != pos) return -1;
-            std::size_t j = std::size_t(it - passos.posicoes.begin());
-            return j < gm->mapa.size() ? gm->mapa[j] : -1;
+        auto sobe = [&](int ate) {  // along the chain
+            for (; no < ate; ++no) x[std::size_t(gm->Coluna({no, no + 1, -1}))] += q;
+            return no == ate;
         };
-        for (int i : a.itens) {
-            for (std::int64_t c = 0; c < pp.pecas[i]; ++c) {
-                int prox = noDaPosicao(posicao + p.tamanhoItem[i]);
-                long j = prox < 0 ? -1 : gm->Coluna({no, prox, i});
-                if (j < 0) return std::nullopt;
-                x[std::size_t(j)] += q;
-                no = prox;
-                posicao += p.tamanhoItem[i];
+        std::int64_t posicao = 0;
+        for (std::size_t j = 0; j < a.itens.size(); ++j) {
+            const int i = a.itens[j];
+            for (std::int64_t c = 0; c < pp.pecas[std::size_t(i)]; ++c) {
+                auto ini = passos.arcos.begin() + long(passos.inicioEstagio[j]);
+                auto fim = passos.arcos.begin() + long(passos.inicioEstagio[j + 1]);
+                auto arco = std::lower_bound(ini, fim, posicao, [&](const ArcoPassos& y, std::int64_t v) {
+                    return passos.posicoes[std::size_t(y.cauda)] < v;
+                });
+                if (arco == fim || passos.posicoes[std::size_t(arco->cauda)] != posicao) return std::nullopt;
+                auto [cauda, cabeca] = gm->noDoArco[std::size_t(arco - passos.arcos.begin())];
+                long coluna = cauda < 0 ? -1 : gm->Coluna({cauda, cabeca, i});
+                if (coluna < 0 || !sobe(cauda)) return std::nullopt;
+                x[std::size_t(coluna)] += q;
+                no = cabeca;
+                posicao += p.tamanhoItem[std::size_t(i)];
             }
         }
-        if (no == 0) continue;  // no pieces
-        int fim = gm->terminal >= 0 ? gm->terminal : gm->NoDoRotulo(p.comprimentoObjeto[pp.objeto]);
-        for (int u = no; u != fim;) {
-            int v = gm->terminal >= 0 ? fim : u + 1;
-            long j = gm->Coluna({u, v, -1});
-            if (j < 0) return std::nullopt;
-            x[std::size_t(j)] += q;
-            u = v;
-        }
-        auto f = std::find_if(gm->fins.begin(), gm->fins.end(),
-                              [&](const Fim& e) { return e.objeto == pp.objeto; });
-        if (f == gm->fins.end()) return std::nullopt;
+        if (posicao == 0) continue;  // no pieces
+        auto f = std::find_if(gm->fins.begin(), gm->fins.end(), [&](const Fim& e) { return e.objeto == pp.objeto; });
+        if (posicao > comprimento || !sobe(f->no)) return std::nullopt;
         x[gm->colunaInicial + gm->arcos.size() + std::size_t(f - gm->fins.begin())] += q;
     }
     return x;
@@ -564,9 +562,13 @@ std::optional<std::vector<double>> FluxoDoPlano(const ProblemaCorte& p, const In
 
 // ---- Decomposition of an integer flow into patterns --------------------------------------
 
+// Identical patterns become one; patterns without pieces go (dropping them keeps a plan
+// valid and only lowers its loss).
 std::vector<PadraoCorte> JuntaIguais(std::vector<PadraoCorte> plano) {
     std::map<std::pair<int, std::vector<std::int64_t>>, std::int64_t> soma;
-    for (PadraoCorte& pp : plano) soma[{pp.objeto, std::move(pp.pecas)}] += pp.quantidade;
+    for (PadraoCorte& pp : plano)
+        if (std::any_of(pp.pecas.begin(), pp.pecas.end(), [](std::int64_t x) { return x > 0; }))
+            soma[{pp.objeto, std::move(pp.pecas)}] += pp.quantidade;
     std::vector<PadraoCorte> r;
     for (auto& [chave, q] : soma) r.push_back({chave.first, q, chave.second});
     return r;
@@ -665,6 +667,9 @@ std::vector<CaminhoFracionario> CaminhosFracionarios(const ProblemaCorte& p, con
         // A path stuck on round-off is dropped: the heuristic only needs some of them.
         DescascaCaminhos(p, gm, resta, 1e-7,
                          [&](PadraoCorte pp, double q, const std::vector<std::size_t>& cs) {
+                             if (std::none_of(pp.pecas.begin(), pp.pecas.end(),
+                                              [](std::int64_t x) { return x > 0; }))
+                                 return;  // an empty object: never worth cutting
                              CaminhoFracionario c{std::move(pp), q, {}};
                              for (std::size_t x : cs) c.colunas.push_back(int(gm.colunaInicial + x));
                              caminhos.push_back(std::move(c));
@@ -1019,12 +1024,7 @@ ResultadoExato ComPlano(const ProblemaCorte& p, std::vector<PadraoCorte> plano,
 
 // The caller's starting plan if it is valid, with its empty patterns dropped.
 std::vector<PadraoCorte> InicioValido(const ProblemaCorte& p, const OpcoesExato& o) {
-    if (o.planoInicial.empty() || !PlanoValido(p, o.planoInicial)) return {};
-    std::vector<PadraoCorte> r;
-    for (const PadraoCorte& pp : o.planoInicial)
-        if (std::any_of(pp.pecas.begin(), pp.pecas.end(), [](std::int64_t x) { return x > 0; }))
-            r.push_back(pp);
-    return JuntaIguais(std::move(r));
+    return PlanoValido(p, o.planoInicial) ? JuntaIguais(o.planoInicial) : std::vector<PadraoCorte>{};
 }
 
 // Outcomes settled before any model: nothing to cut, or proven infeasible by counting.
@@ -1214,30 +1214,32 @@ ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int pr
     if (passos.abandonado) {
         ResultadoExato r = PorColunas(p, a, o, controle);
         r.porColunas = true;
-        r.arcosSemCompressao = passos.arcos.size();
+        r.arcosSemCompressao = passos.arcos.size();  // as far as it got
         return r;
     }
 
     // One graph per length repeats the short positions in every graph: past the arc
     // limit, share one graph instead.
     LeiauteGrafo leiaute = o.leiaute;
-    std::size_t semCompressao = ArcosSemCompressao(p, a, passos, leiaute);
+    std::size_t semCompressao = ArcosSemCompressao(a, passos, leiaute);
     if (leiaute == LeiauteGrafo::PorComprimento && semCompressao > o.maxArcos) {
         leiaute = LeiauteGrafo::Compartilhado;
-        semCompressao = ArcosSemCompressao(p, a, passos, leiaute);
+        semCompressao = ArcosSemCompressao(a, passos, leiaute);
     }
     ModeloFluxo mf;
+    auto grafo = [&](const std::vector<std::int64_t>& comprimentos) {
+        return o.comprimir ? GrafoComprimido(p, a, passos, comprimentos)
+                           : GrafoSemCompressao(p, a, passos, comprimentos);
+    };
     if (leiaute == LeiauteGrafo::Compartilhado)
-        mf.grafos.push_back(GrafoCompartilhado(p, a, passos, o.comprimir));
+        mf.grafos.push_back(grafo(a.comprimentos));
     else
-        for (std::int64_t c : a.comprimentos)
-            mf.grafos.push_back(GrafoDoComprimento(p, a, passos, c, o.comprimir));
+        for (std::int64_t c : a.comprimentos) mf.grafos.push_back(grafo({c}));
     MontaLinhasEColunas(mf, p, a);
 
     std::vector<double> x;
     if (!inicio.empty())
         if (auto f = FluxoDoPlano(p, a, passos, mf, inicio)) x = std::move(*f);
-    passos.arcos = {};  // the positions stay, to map plans onto the graph
 
     auto resto = [&](const std::vector<std::int64_t>& demanda,
                      const std::vector<std::int64_t>& estoque) -> std::vector<PadraoCorte> {
