@@ -57,7 +57,6 @@
 #include "CglGomory.hpp"
 #include "CglKnapsackCover.hpp"
 #include "CglMixedIntegerRounding2.hpp"
-#include "CglProbing.hpp"
 #include "CoinPackedMatrix.hpp"
 #include "OsiClpSolverInterface.hpp"
 
@@ -145,6 +144,36 @@ struct Controle {
             if (opcoes.progresso) opcoes.progresso(ultimaPerda, ultimoLimite);
         }
     }
+};
+
+// Polls Controle from inside the simplex iterations, at most every 10 ms: CBC only sees
+// its own events between nodes, and the root node (cuts, strong branching, heuristics)
+// can take seconds. Outside CBC the LP in progress stops (its caller sees it unsolved).
+// Inside CBC the search is told to end; on a cancel, or 50 ms past the clock, its LPs
+// stop too (CBC's bound is then not trusted); before that they finish normally and CBC's
+// own checks end the search.
+class VigiaLp : public ClpEventHandler {
+public:
+    VigiaLp(Controle* c, CbcModel* cbc) : controle_(c), cbc_(cbc) {}
+    int event(Event evento) override {
+        if (evento != endOfIteration) return -1;
+        const Relogio::time_point agora = Relogio::now();
+        if (agora < proxima_) return -1;
+        proxima_ = agora + std::chrono::milliseconds(10);
+        if (!controle_->Parar()) return -1;
+        if (!cbc_) return 5;  // stopped by an event
+        cbc_->sayEventHappened();
+        cbc_->setMaximumSeconds(0);
+        if (controle_->cancelado || agora > controle_->prazo + std::chrono::milliseconds(50))
+            controle_->lpsCortados = true;
+        return controle_->lpsCortados ? 5 : -1;
+    }
+    ClpEventHandler* clone() const override { return new VigiaLp(*this); }
+
+private:
+    Controle* controle_;
+    CbcModel* cbc_;
+    Relogio::time_point proxima_{};
 };
 
 // ---- The instance as the models see it ----------------------------------------------------
@@ -734,7 +763,8 @@ std::vector<PadraoCorte> PrimeiroAjuste(const ProblemaCorte& p, const InstanciaA
 // left. Between steps the LP is solved again over the same graph with the residual demand
 // and stock. Returns a plan, or nothing (stock ran out, or 40% of the time left was spent).
 using ResolveResto = std::function<std::vector<PadraoCorte>(
-    const std::vector<std::int64_t>& demanda, const std::vector<std::int64_t>& estoque)>;
+    const std::vector<std::int64_t>& demanda, const std::vector<std::int64_t>& estoque,
+    double segundos)>;
 
 std::vector<PadraoCorte> MergulhoResidual(const ProblemaCorte& p, const ModeloFluxo& mf,
                                           const OsiSolverInterface& raiz, Controle& controle,
@@ -763,12 +793,18 @@ std::vector<PadraoCorte> MergulhoResidual(const ProblemaCorte& p, const ModeloFl
         pp.quantidade = q;
         plano.push_back(std::move(pp));
     };
-    // The dive may take 40% of the time left; CBC gets the rest.
-    const auto prazo = Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
-                                            std::chrono::duration<double>(
-                                                0.4 * std::max(0.0, controle.SegundosRestantes())));
+    // The dive may take 40% of the time left, its LPs included; CBC gets the rest.
+    Controle mergulho = controle;
+    mergulho.prazo = Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
+                                          std::chrono::duration<double>(
+                                              0.4 * std::max(0.0, controle.SegundosRestantes())));
+    VigiaLp vigia(&mergulho, nullptr);
+    dynamic_cast<OsiClpSolverInterface&>(*lp).getModelPtr()->passInEventHandler(&vigia);
     while (faltam > 0) {
-        if (controle.Parar() || Relogio::now() > prazo || !lp->isProvenOptimal()) return {};
+        if (mergulho.Parar() || !lp->isProvenOptimal()) {
+            controle.Parar();  // a cancel seen here holds for the caller too
+            return {};
+        }
         std::vector<CaminhoFracionario> caminhos = CaminhosFracionarios(p, mf, lp->getColSolution());
         std::stable_sort(caminhos.begin(), caminhos.end(),
                          [](const auto& a, const auto& b) { return a.fluxo > b.fluxo; });
@@ -786,7 +822,8 @@ std::vector<PadraoCorte> MergulhoResidual(const ProblemaCorte& p, const ModeloFl
         if (!cortou && resolveResto) {
             // Every path holds more pieces than are left: what remains is small; solve it as
             // a problem of its own (once).
-            std::vector<PadraoCorte> resto = resolveResto(demanda, estoque);
+            std::vector<PadraoCorte> resto =
+                resolveResto(demanda, estoque, 0.5 * mergulho.SegundosRestantes());
             for (PadraoCorte& pp : resto) corta(pp, pp.quantidade);
             if (faltam == 0) break;
             resolveResto = {};
@@ -830,36 +867,6 @@ public:
 
 private:
     Controle* controle_;
-};
-
-// Polls Controle from inside the simplex iterations, at most every 10 ms: CBC only sees
-// its own events between nodes, and the root node (cuts, strong branching, heuristics)
-// can take seconds. Outside CBC the LP in progress stops (its caller sees it unsolved).
-// Inside CBC the search is told to end; on a cancel, or 50 ms past the clock, its LPs
-// stop too (CBC's bound is then not trusted); before that they finish normally and CBC's
-// own checks end the search.
-class VigiaLp : public ClpEventHandler {
-public:
-    VigiaLp(Controle* c, CbcModel* cbc) : controle_(c), cbc_(cbc) {}
-    int event(Event evento) override {
-        if (evento != endOfIteration) return -1;
-        const Relogio::time_point agora = Relogio::now();
-        if (agora < proxima_) return -1;
-        proxima_ = agora + std::chrono::milliseconds(10);
-        if (!controle_->Parar()) return -1;
-        if (!cbc_) return 5;  // stopped by an event
-        cbc_->sayEventHappened();
-        cbc_->setMaximumSeconds(0);
-        if (controle_->cancelado || agora > controle_->prazo + std::chrono::milliseconds(50))
-            controle_->lpsCortados = true;
-        return controle_->lpsCortados ? 5 : -1;
-    }
-    ClpEventHandler* clone() const override { return new VigiaLp(*this); }
-
-private:
-    Controle* controle_;
-    CbcModel* cbc_;
-    Relogio::time_point proxima_{};
 };
 
 // The rounded solution meets every bound and row (exact: integers in doubles).
@@ -908,7 +915,9 @@ SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, std
     if (controle.Parar()) return saida;
     VigiaLp vigiaLp(&controle, nullptr);
     solver.getModelPtr()->passInEventHandler(&vigiaLp);
+    const Relogio::time_point inicioLp = Relogio::now();
     solver.initialSolve();
+    const double segundosLp = std::chrono::duration<double>(Relogio::now() - inicioLp).count();
     if (solver.isProvenPrimalInfeasible()) {
         saida.relaxacaoResolvida = saida.relaxacaoInfactivel = true;
         saida.completo = true;
@@ -939,7 +948,8 @@ SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, std
         saida.completo = true;
         return saida;
     }
-    if (controle.Parar()) {
+    // CBC starts by solving the LP again: without time for that, it would only overrun.
+    if (controle.Parar() || controle.SegundosRestantes() < segundosLp + 0.1) {
         saida.solucao = inicio;
         return saida;
     }
@@ -952,19 +962,12 @@ SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, std
     modelo.setMaximumSeconds(std::max(0.0, controle.SegundosRestantes()));
     modelo.setNumberThreads(0);
 
-    CglProbing probing;
-    probing.setUsingObjective(1);
-    probing.setMaxPass(1);
-    probing.setMaxPassRoot(3);
-    probing.setMaxProbe(10);
-    probing.setMaxLook(20);
-    probing.setMaxElements(200);
-    probing.setRowCuts(3);
+    // No probing: on large flow models it runs for many seconds without looking at the
+    // clock (measured: 40 s past the limit with 150 000 columns).
     CglGomory gomory;
     gomory.setLimit(300);
     CglKnapsackCover mochila;
     CglMixedIntegerRounding2 mir;
-    modelo.addCutGenerator(&probing, -1, "Probing");
     modelo.addCutGenerator(&gomory, -1, "Gomory");
     modelo.addCutGenerator(&mochila, -1, "Knapsack");
     modelo.addCutGenerator(&mir, -1, "MIR2");
@@ -1241,12 +1244,12 @@ ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int pr
     if (!inicio.empty())
         if (auto f = FluxoDoPlano(p, a, passos, mf, inicio)) x = std::move(*f);
 
-    auto resto = [&](const std::vector<std::int64_t>& demanda,
-                     const std::vector<std::int64_t>& estoque) -> std::vector<PadraoCorte> {
+    auto resto = [&](const std::vector<std::int64_t>& demanda, const std::vector<std::int64_t>& estoque,
+                     double segundos) -> std::vector<PadraoCorte> {
         ProblemaCorte r{p.comprimentoObjeto, estoque, p.tamanhoItem, demanda};
         OpcoesExato ro;
         ro.planoInicial = PrimeiroAjuste(r, Ativa(r), demanda, estoque);
-        ro.limiteSegundos = 0.25 * controle.SegundosRestantes();
+        ro.limiteSegundos = segundos;
         ro.cancelado = o.cancelado;
         ro.maxArcos = o.maxArcos;
         ro.comprimir = o.comprimir;
