@@ -476,7 +476,12 @@ struct ModeloFluxo {
     std::vector<GrafoModelo> grafos;
     std::vector<int> linhaDemanda;  // per item, -1 when not demanded
     ModeloInteiro inteiro;
-    std::size_t arcos = 0;
+
+    std::size_t arcos() const {
+        std::size_t n = 0;
+        for (const GrafoModelo& gm : grafos) n += gm.arcos.size();
+        return n;
+    }
 };
 
 void MontaLinhasEColunas(ModeloFluxo& mf, const ProblemaCorte& p, const InstanciaAtiva& a) {
@@ -511,7 +516,6 @@ void MontaLinhasEColunas(ModeloFluxo& mf, const ProblemaCorte& p, const Instanci
             if (f.no == 0) throw std::logic_error("FluxoArcos: an object ends at the source");
             mi.Coeficiente(int(gm.linhaInicial) + f.no, j, -1);
         }
-        mf.arcos += gm.arcos.size();
     }
 }
 
@@ -887,6 +891,7 @@ bool SolucaoInteiraValida(const ModeloInteiro& mi, const double* x) {
 
 struct SaidaCbc {
     bool relaxacaoResolvida = false;  // the LP was solved (or proven infeasible)
+    bool relaxacaoAbandonada = false; // the LP took its share of the time unsolved
     bool relaxacaoInfactivel = false;
     double relaxacao = -Infinito;     // LP objective
     bool completo = false;            // the search ended by itself, nothing interrupted it
@@ -894,12 +899,12 @@ struct SaidaCbc {
     double limite = -Infinito;        // best objective bound
 };
 
-// Solves the LP and then, unless it settles the question, the integer program. inicio is a
-// feasible integer solution (or empty).
+// Solves the LP, within the share fracaoLp of the time left, and then, unless it settles
+// the question, the integer program. inicio is a feasible integer solution (or empty).
 using HeuristicaRaiz = std::function<std::vector<double>(const OsiSolverInterface& raiz)>;
 
 SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, std::int64_t mdc,
-                        Controle& controle, const HeuristicaRaiz& heuristica = {}) {
+                        Controle& controle, double fracaoLp, const HeuristicaRaiz& heuristica = {}) {
     SaidaCbc saida;
     const int colunas = int(mi.custo.size());
     CoinPackedMatrix matriz(true, mi.linha.data(), mi.coluna.data(), mi.valor.data(),
@@ -913,17 +918,25 @@ SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, std
                        mi.linhaMin.data(), mi.linhaMax.data());
     for (int j = 0; j < colunas; ++j) solver.setInteger(j);
     if (controle.Parar()) return saida;
-    VigiaLp vigiaLp(&controle, nullptr);
+    Controle controleLp = controle;
+    controleLp.prazo = std::min(controle.prazo, Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
+                                                    std::chrono::duration<double>(fracaoLp * controle.SegundosRestantes())));
+    VigiaLp vigiaLp(&controleLp, nullptr);
     solver.getModelPtr()->passInEventHandler(&vigiaLp);
     const Relogio::time_point inicioLp = Relogio::now();
     solver.initialSolve();
     const double segundosLp = std::chrono::duration<double>(Relogio::now() - inicioLp).count();
+    VigiaLp vigiaCopias(&controle, nullptr);  // for the copies made from here on
+    solver.getModelPtr()->passInEventHandler(&vigiaCopias);
     if (solver.isProvenPrimalInfeasible()) {
         saida.relaxacaoResolvida = saida.relaxacaoInfactivel = true;
         saida.completo = true;
         return saida;
     }
-    if (!solver.isProvenOptimal()) return saida;  // stopped by the clock
+    if (!solver.isProvenOptimal()) {  // stopped by the clock or a cancel
+        saida.relaxacaoAbandonada = !controle.Parar();
+        return saida;
+    }
     saida.relaxacaoResolvida = true;
     saida.relaxacao = saida.limite = solver.getObjValue();
     auto objetivo = [&](const std::vector<double>& y) {
@@ -1168,7 +1181,7 @@ ResultadoExato PorColunas(const ProblemaCorte& p, const InstanciaAtiva& a, const
             x[std::size_t(indice.at({pp.objeto, pp.pecas}))] += double(pp.quantidade);
     }
 
-    SaidaCbc s = ResolveInteiro(mi, x, a.mdc, controle);
+    SaidaCbc s = ResolveInteiro(mi, x, a.mdc, controle, 1.0);
     ResultadoExato r;
     if (s.solucao.empty()) {
         r = SemSolucao(p, inicio, limiteDado);
@@ -1238,6 +1251,14 @@ ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int pr
         mf.grafos.push_back(grafo(a.comprimentos));
     else
         for (std::int64_t c : a.comprimentos) mf.grafos.push_back(grafo({c}));
+    if (controle.Parar()) return SemSolucao(p, inicio, 0.0);
+    if (mf.arcos() > o.maxArcos) {  // compression did not help enough
+        ResultadoExato r = PorColunas(p, a, o, controle);
+        r.porColunas = true;
+        r.arcosSemCompressao = semCompressao;
+        r.arcosComCompressao = mf.arcos();
+        return r;
+    }
     MontaLinhasEColunas(mf, p, a);
 
     std::vector<double> x;
@@ -1266,7 +1287,15 @@ ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int pr
             if (!y) throw std::logic_error("FluxoArcos: a pattern of the dive has no path");
             return *y;
         };
-    SaidaCbc s = ResolveInteiro(mf.inteiro, x, a.mdc, controle, mergulho);
+    SaidaCbc s = ResolveInteiro(mf.inteiro, x, a.mdc, controle, 0.5, mergulho);
+    if (s.relaxacaoAbandonada) {
+        // The flow LP alone would take half the time: the candidate patterns get the rest.
+        ResultadoExato r = PorColunas(p, a, o, controle);
+        r.porColunas = true;
+        r.arcosSemCompressao = semCompressao;
+        r.arcosComCompressao = mf.arcos();
+        return r;
+    }
     const double limite = std::max(0.0, LimitePerda(s.limite, a));
     ResultadoExato r;
     if (s.relaxacaoInfactivel || (s.completo && s.solucao.empty())) {
@@ -1281,7 +1310,7 @@ ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int pr
         r = SemSolucao(p, inicio, limite);
     }
     r.arcosSemCompressao = semCompressao;
-    r.arcosComCompressao = mf.arcos;
+    r.arcosComCompressao = mf.arcos();
     return r;
 }
 

@@ -44,9 +44,10 @@ struct OpcoesExato {
     // +infinity while there is no plan.
     std::function<void(double melhorPerda, double limiteInferior)> progresso;
     std::vector<PadraoCorte> planoInicial;  // a valid plan the result is never worse than
-    // Arcs of the uncompressed graph above which the arc-flow model is abandoned for the
-    // candidate patterns. 4 million arcs: about 0.5 s and 150 MB to build and compress.
-    std::size_t maxArcos = 4'000'000;
+    // Item arcs of the step-by-step graph (or arcs of the compressed one) above which the
+    // arc-flow model gives way to the candidate patterns. Measured at 4 million: 0.7 s CPU
+    // to build, 2.2 s to compress, 340 MB at the peak; 2 million halves that.
+    std::size_t maxArcos = 2'000'000;
     std::vector<PadraoCorte> colunasCandidatas;     // patterns for price-and-branch
     std::optional<double> limiteInferiorRelaxacao;  // valid loss bound (linear relaxation)
     bool comprimir = true;  // false: solve over the step-by-step graph (for tests)
