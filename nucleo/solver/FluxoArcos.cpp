@@ -1,39 +1,44 @@
 // Arc-flow model for cutting stock with several object types in limited stock.
 //
-// A graph of positions along a bar: an item arc (u, v, i) with label(v) - label(u) >= l(i)
-// cuts one piece of item i; loss arcs lead to an end node; an end arc of object type k
-// leaves the graph and carries z(k), the number of objects of type k cut.
+// A graph whose node labels are positions along a bar: an item arc (u, v, i) with
+// label(v) - label(u) >= l(i) cuts one piece of item i; a chain of loss arcs joins the
+// nodes in label order (a path may skip ahead: that is waste); the end arc of object type
+// k leaves the graph from the node standing for L(k) (label <= L(k)) and carries z(k),
+// the objects of type k cut.
 //   min  sum_k L(k) z(k)
 //   s.t. flow in = flow out at every node but the source (end arcs count as out);
 //        sum of the flow on the arcs of item i = d(i);
 //        0 <= z(k) <= e(k); every flow integer.
-// Labels are positions and every arc advances at least its item's length, so every path
-// from the source to an end of type k is a pattern that fits in L(k). Every pattern, its
-// pieces in non-increasing length, is such a path. Hence the integer optimum is the
-// problem's optimum and the linear relaxation a valid bound (loss = objective - sum d l).
+// Every arc advances at least its item's length, so every path from the source to the
+// end of type k is a pattern that fits in L(k); every pattern, its pieces in
+// non-increasing length, is such a path. Hence the integer optimum is the problem's
+// optimum and the linear relaxation a valid bound (loss = objective - sum d l).
 //
 // Construction, step by step: items in non-increasing length (ties by index); item i adds
 // chains of at most min(d(i), fit) arcs from every position reachable with longer items.
-// Compression (Brandao & Pedroso 2016): backward, each node is relabelled with the largest
-// position from which every continuation still fits, and equal labels merge; forward,
-// each node is relabelled with the longest path from the source, and equal labels merge;
-// parallel identical arcs merge.
+// Compression (Brandao & Pedroso 2016): backward, each node (position, stage) is
+// relabelled with the largest position from which every continuation still fits, and
+// equal labels merge across stages; forward, each node is relabelled with the longest
+// path from the source, and equal labels merge; parallel identical arcs merge.
 //
 // Layout, chosen by measurement (bench/exato/MedeExato.cpp, --leiaute): one graph shared
-// by all object lengths, compressed with each node capped by the next object length at or
-// above it, a chain of loss arcs through all nodes and the end arcs of each length at its
-// node. One graph per length compresses each graph further, but repeats every short
-// position in every graph: on the generated classes with Nb = 10, m = 50 it had 3 to 5
-// times the arcs after compression (e.g. 180 818 against 35 024) and its root LP took 5 s
-// against 0.6 s; with Nb = 5, m = 20 still about twice the arcs. Per length is kept as an
-// option; past the arc limit it switches to the shared graph.
+// by all object lengths, its nodes capped by the next object length at or above them, the
+// end arcs of each length at its node. One graph per length compresses each graph against
+// its own length but repeats the short positions in every graph. On generated instances
+// (classes 0-5, Nb = 5, m = 20 and Nb = 10, m = 50, 3 seeds, 5 s each) the per-length
+// graphs had 1.2 to 5 times the arcs after compression (mean 43 300 against 12 800; root
+// LP 5 s against 0.6 s on the largest) and proved no more: 5 optima against 4 there, 10
+// against 10 on the 20 instances of classes 4-5 (5, 20), where graphs are small and each
+// layout won some the other lost. Per length stays as an option; past the arc limit it
+// switches to the shared graph.
 //
 // Primal side: the caller's starting plan (the heuristics' best) goes to CBC as its first
 // incumbent. Without one, a residual rounding dive on the LP supplies it.
 //
-// Fallback (price-and-branch): when the step-by-step graph exceeds the arc limit, an
-// integer program over the caller's candidate patterns; its bound is the caller's
-// relaxation, never CBC's bound over those patterns alone.
+// Fallback (price-and-branch): when the step-by-step graph or the compressed one exceeds
+// the arc limit, or the flow LP alone takes half the time, an integer program over the
+// caller's candidate patterns; its bound is the caller's relaxation, never CBC's bound
+// over those patterns alone.
 
 #include "nucleo/solver/FluxoArcos.h"
 
@@ -1299,6 +1304,8 @@ ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int pr
     const double limite = std::max(0.0, LimitePerda(s.limite, a));
     ResultadoExato r;
     if (s.relaxacaoInfactivel || (s.completo && s.solucao.empty())) {
+        if (!inicio.empty())
+            throw std::logic_error("FluxoArcos: the flow model refuses a valid starting plan");
         r.status = StatusExato::Infactivel;
     } else if (!s.solucao.empty()) {
         std::vector<PadraoCorte> plano =
