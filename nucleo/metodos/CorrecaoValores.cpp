@@ -510,8 +510,9 @@ private:
                     const int n = static_cast<int>(pecas.size());
                     const auto ta = static_cast<std::size_t>(plano.tipo[a]);
                     const auto tb = static_cast<std::size_t>(plano.tipo[b]);
-                    const std::int64_t antes = inst_.ComprimentoObjeto[plano.tipo[a]] +
-                                               inst_.ComprimentoObjeto[plano.tipo[b]];
+                    const std::int64_t antes =
+                        std::int64_t{inst_.ComprimentoObjeto[plano.tipo[a]]} +
+                        inst_.ComprimentoObjeto[plano.tipo[b]];
                     disp[ta] += r;  // the objects freed may be taken again
                     disp[tb] += r;
                     std::int64_t melhorGanho = 0;

@@ -7,6 +7,7 @@
 #include "metodos/ArredondamentoIterativo.h"
 #include "metodos/ArredondamentoResidual.h"
 #include "metodos/Construtivas.h"
+#include "metodos/MetodoExato.h"
 #include "metodos/CorrecaoValores.h"
 #include "metodos/Stadtler.h"
 #include "solver/GeracaoColunas.h"
@@ -107,6 +108,12 @@ const std::array kMetodos = {
                     Construtivos, false, true, ComCopias<HeuristicaCorrecaoValores>,
                     "Sem relaxação: várias passadas construtivas que corrigem o valor de cada "
                     "item pelo que ele custou; fica com o plano de menor perda"},
+    DescricaoMetodo{"otimo", "SolucaoOtimaFluxoemArcos1", "Solução Ótima (Fluxo em Arcos)",
+                    "Solução Ótima (Fluxo em Arcos):", kSemSolucao, "", 0, Exatos, true, true,
+                    ResolveOtimo,
+                    "Modelo de fluxo em arcos resolvido pelo CBC: prova a menor perda possível "
+                    "ou, no limite de tempo, dá o melhor plano achado e quanto ele pode distar "
+                    "do ótimo"},
 };
 
 }  // namespace
