@@ -1,6 +1,7 @@
 #include <string>
 
 #include "corte/Corte.h"
+#include "corte/Interrupcao.h"
 #include "corte/Opcoes.h"
 #include "estudo/RelatorioComparativo.h"
 
@@ -27,11 +28,19 @@ int ComandoRelatorio(const Argumentos& todos, std::ostream& saida, std::ostream&
     if (!linha || linha->posicionais.size() != 2) return ErroDeUso(erro);
     const Argumentos& argumentos = linha->posicionais;
     const Instancia inst = LeInstanciaParaResolver(argumentos[0], *linha);
-    CriaRelatorio(inst, argumentos[1], {},
-                  [&erro](const DescricaoMetodo& metodo, const ResultadoMetodo&, int, int) {
-                      erro << "Concluído: " << SemDoisPontos(metodo.tituloRelatorio) << '\n'
-                           << std::flush;
-                  });
+    const InterrupcaoPeloTeclado interrupcao;
+    ParametrosExecucao parametros;
+    parametros.cancelamento = interrupcao.token();
+    try {
+        CriaRelatorio(inst, argumentos[1], parametros,
+                      [&erro](const DescricaoMetodo& metodo, const ResultadoMetodo&, int, int) {
+                          erro << "Concluído: " << SemDoisPontos(metodo.tituloRelatorio) << '\n'
+                               << std::flush;
+                      });
+    } catch (const ExecucaoCancelada&) {
+        erro << "Relatório interrompido: " << argumentos[1] << " não foi gravado.\n";
+        return kInterrompido;
+    }
     saida << MensagemRelatorioCriado(argumentos[1]) << '\n';
     return kSucesso;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "corte/Corte.h"
+#include "corte/Interrupcao.h"
 #include "corte/Opcoes.h"
 #include "io/ArquivoTexto.h"
 #include "io/ListaCorte.h"
@@ -62,6 +63,8 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
         parametros.limiteSegundos = LimiteDeTempo(*limite);
 
     const Instancia inst = LeInstanciaParaResolver(linha->posicionais[1], *linha);
+    const InterrupcaoPeloTeclado interrupcao;
+    parametros.cancelamento = interrupcao.token();
     const ResultadoMetodo r = ExecutaMetodo(*metodo, inst, parametros);
 
     const SolucaoCorte semPlano;
@@ -69,6 +72,8 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
     if (linha->tem("--lista")) {
         if (r.temPlano)
             EscreveListaTexto(saida, lista);
+        else if (r.status == StatusMetodo::Cancelado)
+            saida << "Interrompido\n";
         else
             saida << metodo->mensagemInfactivel << '\n';
     } else {
@@ -90,7 +95,8 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
 #else
     (void)DataLocal;
 #endif
-    return kSucesso;
+    // What was found so far is written all the same; the status tells a script it was cut short.
+    return r.status == StatusMetodo::Cancelado ? kInterrompido : kSucesso;
 }
 
 }  // namespace tirvano::corte

@@ -1,5 +1,7 @@
 #include "io/SaidaPlano.h"
 
+#include <cmath>
+
 #include "io/Formato.h"
 #include "modelo/GeometriaPadrao.h"
 
@@ -11,8 +13,13 @@ namespace {
 // four labelled values; or the method's infeasibility message.
 void EscreveTexto(std::ostream& saida, const DescricaoMetodo& metodo, const Instancia& inst,
                   const ResultadoMetodo& r) {
+    const std::string situacao = TextoSituacao(metodo, r);
+    const std::string limite = TextoLimiteInferior(r);
     if (!r.temPlano) {
-        saida << metodo.mensagemInfactivel << '\n';
+        saida << (r.status == StatusMetodo::Cancelado ? "Interrompido" : metodo.mensagemInfactivel)
+              << '\n';
+        if (!situacao.empty() && r.status != StatusMetodo::Cancelado) saida << situacao << '\n';
+        if (!limite.empty()) saida << limite << '\n';
         return;
     }
     const SolucaoCorte& sol = r.plano;
@@ -28,11 +35,14 @@ void EscreveTexto(std::ostream& saida, const DescricaoMetodo& metodo, const Inst
     saida << "Número de objetos a serem cortados: " << FormatoGeral(r.objetos, '.') << '\n'
           << "Número de padrões de Corte: " << sol.NumPadroes << '\n'
           << "Perda Total: " << FormatoGeral(r.perda, '.') << '\n'
-          << "Tempo de Execução: " << FormatoGeral(r.tempo, '.') << '\n';
+          << "Tempo de Execução: " << FormatoGeral(std::round(r.tempo * 1000) / 1000, '.')
+          << '\n';
     if (!SemSerraNemRefilo(inst) || inst.SobraMinima > 0)
         saida << "Serra (kerf): " << inst.Kerf << "   Refilo: " << inst.Refilo
               << "   Sobras aproveitáveis: " << FormatoGeral(SobrasAproveitaveis(inst, sol), '.')
               << '\n';
+    if (!situacao.empty()) saida << situacao << '\n';
+    if (!limite.empty()) saida << limite << '\n';
 }
 
 // One JSON object on one line; reals in the shortest form that reads back the same.
@@ -60,10 +70,39 @@ void EscreveJson(std::ostream& saida, const DescricaoMetodo& metodo, const Insta
           << ", \"kerf\": " << inst.Kerf << ", \"refilo\": " << inst.Refilo
           << ", \"sobras_aproveitaveis\": "
           << (r.temPlano ? FormatoCurto(SobrasAproveitaveis(inst, sol)) : "0")
-          << ", \"tempo\": " << FormatoCurto(r.tempo) << "}\n";
+          << ", \"otimo\": " << (r.status == StatusMetodo::Otimo ? "true" : "false");
+    if (r.limiteInferior) saida << ", \"limite_inferior\": " << FormatoCurto(*r.limiteInferior);
+    saida << ", \"tempo\": " << FormatoCurto(r.tempo) << "}\n";
 }
 
 }  // namespace
+
+std::string TextoSituacao(const DescricaoMetodo& metodo, const ResultadoMetodo& r) {
+    switch (r.status) {
+        case StatusMetodo::Otimo: return "Situação: ótimo provado";
+        case StatusMetodo::Limite: return "Situação: interrompido pelo limite de tempo";
+        case StatusMetodo::Cancelado: return "Situação: interrompido";
+        case StatusMetodo::Infactivel: return "Situação: não existe plano factível (provado)";
+        case StatusMetodo::Factivel:
+            // A heuristic's plan is just a plan; a search's plan is one it could not prove.
+            if (metodo.grupo == GrupoMetodo::Exatos)
+                return "Situação: melhor plano encontrado (sem prova de otimalidade)";
+            return {};
+        case StatusMetodo::SemSolucao: return {};
+    }
+    return {};
+}
+
+std::string TextoLimiteInferior(const ResultadoMetodo& r, char separadorDecimal) {
+    if (!r.limiteInferior) return {};
+    std::string texto = "Limite inferior da perda: " + FormatoGeral(*r.limiteInferior, separadorDecimal);
+    if (r.temPlano) {
+        // The gap as a share of the plan's loss, to one decimal.
+        const double lacuna = r.perda > 0 ? (r.perda - *r.limiteInferior) / r.perda : 0.0;
+        texto += " (lacuna " + FormatoGeral(std::round(lacuna * 1000) / 10, separadorDecimal) + " %)";
+    }
+    return texto;
+}
 
 std::optional<FormatoPlano> FormatoPlanoPorNome(std::string_view nome) {
     if (nome == "texto") return FormatoPlano::Texto;

@@ -126,7 +126,8 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
     r.temPlano = exato.status == StatusExato::Otimo ||
                  exato.status == StatusExato::FactivelComLacuna;
     if (r.temPlano) EscrevePlano(inst, exato.plano, r.plano);
-    r.limiteInferior = exato.limiteInferior;
+    // A bound on the loss of plans that do not exist says nothing.
+    if (exato.status != StatusExato::Infactivel) r.limiteInferior = exato.limiteInferior;
 
     // Why a search that proved nothing ended: the user, the clock, or neither (the fallback
     // over patterns can finish without a proof).

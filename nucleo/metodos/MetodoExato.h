@@ -23,7 +23,7 @@ std::vector<PadraoCorte> PadroesDe(const Instancia& inst, const SolucaoCorte& pl
 
 // The method of the table: status Otimo (proven), Factivel (a plan with a gap, the search
 // ended before the limit without a proof), Infactivel (proven), Limite or Cancelado (with
-// the best plan found, if any). The lower bound on the loss is always set.
+// the best plan found, if any). The lower bound on the loss is set unless infeasible.
 void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
                   ResultadoMetodo& resultado);
 

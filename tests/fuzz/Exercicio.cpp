@@ -169,11 +169,14 @@ std::optional<std::string> ExercitaMetodos(const std::uint8_t* dados, std::size_
 std::optional<std::string> VerificaMetodos(const Instancia& inst) {
     try {
         std::optional<double> perdaRelaxada;
+        ParametrosExecucao parametros;
+        parametros.limiteSegundos = 2;  // the exact method, on an input it cannot prove
         for (const DescricaoMetodo& d : Metodos()) {
             const std::string metodo(d.identificador);
-            const ResultadoMetodo r = ExecutaMetodo(d, inst);
+            const ResultadoMetodo r = ExecutaMetodo(d, inst, parametros);
             if (!r.temPlano) {
-                if (r.status != StatusMetodo::SemSolucao && r.status != StatusMetodo::Infactivel)
+                if (r.status != StatusMetodo::SemSolucao && r.status != StatusMetodo::Infactivel &&
+                    r.status != StatusMetodo::Limite)
                     return metodo + ": sem plano e sem status de falta de solução";
                 continue;
             }

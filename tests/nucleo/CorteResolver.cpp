@@ -6,8 +6,13 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include <signal.h>
 
 #include "CorteTeste.h"
+#include "estudo/Gerador.h"
+#include "io/ArquivoInstancia.h"
 #include "corte/Corte.h"
 
 namespace tirvano::corte {
@@ -50,7 +55,8 @@ TEST_F(CorteResolver, RelaxadoEmJson) {
               "{\"objeto\": 1, \"quantidade\": 2.5, \"pecas\": [2, 2, 2], \"sobra\": 0}, "
               "{\"objeto\": 1, \"quantidade\": 1.0000000000000002, \"pecas\": [0, 5, 2], \"sobra\": 0}, "
               "{\"objeto\": 1, \"quantidade\": 1.2999999999999998, \"pecas\": [0, 0, 10], \"sobra\": 0}], "
-              "\"perda\": 0, \"kerf\": 0, \"refilo\": 0, \"sobras_aproveitaveis\": 0, \"tempo\": T}\n");
+              "\"perda\": 0, \"kerf\": 0, \"refilo\": 0, \"sobras_aproveitaveis\": 0, \"otimo\": false, "
+              "\"tempo\": T}\n");
 }
 
 TEST_F(CorteResolver, SemSolucaoFactivelEResultadoNaoErro) {
@@ -63,7 +69,8 @@ TEST_F(CorteResolver, SemSolucaoFactivelEResultadoNaoErro) {
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(SemTempo(json.saida),
               "{\"metodo\": \"relaxado\", \"factivel\": false, \"objetos\": -1, \"padroes\": [], "
-              "\"perda\": 0, \"kerf\": 0, \"refilo\": 0, \"sobras_aproveitaveis\": 0, \"tempo\": T}\n");
+              "\"perda\": 0, \"kerf\": 0, \"refilo\": 0, \"sobras_aproveitaveis\": 0, \"otimo\": false, "
+              "\"tempo\": T}\n");
 }
 
 TEST_F(CorteResolver, QualquerMetodoDaTabela) {
@@ -75,6 +82,57 @@ TEST_F(CorteResolver, QualquerMetodoDaTabela) {
     const Execucao t = Executa({"resolver", "gulosa", kEntrada});
     EXPECT_EQ(t.status, 0);
     EXPECT_EQ(t.saida.rfind("Solução da Heurística Construtiva:\nID Objeto\t", 0), 0u) << t.saida;
+}
+
+TEST_F(CorteResolver, OtimoProvaEDizOLimiteInferior) {
+    const Execucao t = Executa({"resolver", "otimo", kEntrada});
+    EXPECT_EQ(t.status, 0);
+    EXPECT_NE(t.saida.find("Perda Total: 20\n"), std::string::npos) << t.saida;
+    EXPECT_NE(t.saida.find("Situação: ótimo provado\nLimite inferior da perda: 20 (lacuna 0 %)\n"),
+              std::string::npos)
+        << t.saida;
+    const Execucao j = Executa({"resolver", "otimo", kEntrada, "--json", "--limite", "30"});
+    EXPECT_EQ(j.status, 0);
+    EXPECT_NE(j.saida.find("\"perda\": 20, "), std::string::npos) << j.saida;
+    EXPECT_NE(j.saida.find("\"otimo\": true, \"limite_inferior\": 20, \"tempo\": "),
+              std::string::npos)
+        << j.saida;
+
+    // Five pieces of 50 and two bars of 100: proven that no plan exists.
+    const std::string pouco = Escreve("pouco.txt", "1\n\n1 100 2\n\n1\n\n1 50 5\n");
+    const Execucao sem = Executa({"resolver", "otimo", pouco});
+    EXPECT_EQ(sem.status, 0);
+    EXPECT_EQ(sem.saida, "Não existe solução factível!\n"
+                         "Situação: não existe plano factível (provado)\n");
+}
+
+TEST_F(CorteResolver, CtrlCDevolveOMelhorPlanoAchado) {
+    // Ten bar types and fifty item types of class 0: the search runs far past a second.
+    Instancia inst;
+    inst.Nb = 10;
+    inst.m = 50;
+    GerarExemplo(inst, ClassesGerador()[0].a, ClassesGerador()[0].f1, ClassesGerador()[0].f2, 1);
+    const std::string arquivo = (pasta_ / "dificil.txt").string();
+    GravarArquivo(inst, arquivo);
+
+    // A signal that comes late (the run over) must not end the test.
+    struct sigaction ignora {}, antes {};
+    ignora.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignora, &antes);
+    std::thread teclado([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        kill(getpid(), SIGINT);
+    });
+    const Execucao e = Executa({"resolver", "otimo", arquivo, "--limite", "120"});
+    teclado.join();
+    sigaction(SIGINT, &antes, nullptr);
+
+    EXPECT_EQ(e.status, 130) << e.saida << e.erro;
+    const bool comPlano = e.saida.find("Situação: interrompido\n") != std::string::npos;
+    EXPECT_TRUE(comPlano || e.saida == "Interrompido\n") << e.saida;
+    if (comPlano) {
+        EXPECT_NE(e.saida.find("Limite inferior da perda: "), std::string::npos);
+    }
 }
 
 TEST_F(CorteResolver, ErrosDeUsoEDeEntrada) {
@@ -90,10 +148,12 @@ TEST_F(CorteResolver, ErrosDeUsoEDeEntrada) {
         {{"resolver", "relaxado"}, 2, "Uso:"},
         {{"resolver", "relaxado", kEntrada, "--xml"}, 2, "Uso:"},
         {{"resolver", "relaxado", kEntrada, "--json", "x"}, 2, "Uso:"},
+        {{"resolver", "otimo", kEntrada, "--limite", "0"}, 2, "Limite de tempo inválido"},
+        {{"resolver", "otimo", kEntrada, "--limite", "dez"}, 2, "Limite de tempo inválido"},
         {{"resolver", "simplex", kEntrada},
          1,
          "Método desconhecido: \"simplex\". Métodos válidos: relaxado, ffd-residual, "
-         "gulosa-residual, nova1, nova2, stadtler, nova3, ffd, gulosa, correcao.\n"},
+         "gulosa-residual, nova1, nova2, stadtler, nova3, ffd, gulosa, correcao, otimo.\n"},
         {{"resolver", "relaxado", (pasta_ / "nao_existe.txt").string()}, 1, "nao_existe.txt"},
         {{"resolver", "relaxado", semItens}, 1, semItens + ": Número de tipos de itens!"},
         {{"resolver", "relaxado", tamanhoZero}, 1,

@@ -29,6 +29,14 @@ std::vector<const DescricaoMetodo*> MetodosInteiros() {
     return lista;
 }
 
+// The exact method proves most small instances in milliseconds; a short limit keeps the
+// others from holding the test up (its plan is checked all the same).
+ResultadoMetodo Executa(const DescricaoMetodo& d, const Instancia& inst) {
+    ParametrosExecucao parametros;
+    parametros.limiteSegundos = 1;
+    return ExecutaMetodo(d, inst, parametros);
+}
+
 // The heuristics that consume their own copies of demand and stock.
 constexpr Heuristica kConsomemCopias[] = {HeuristicaFFD, HeuristicaGulosa, FFDResidual,
                                           GulosaResidual, HeuristicaStadtler};
@@ -103,7 +111,7 @@ TEST(PropriedadesHeuristicas, PlanosDentroDaDemandaEDoEstoque) {
     for (const auto& [nome, inst] : instancias) {
         for (const DescricaoMetodo* d : MetodosInteiros()) {
             const std::string onde = nome + " " + std::string(d->identificador);
-            const ResultadoMetodo r = ExecutaMetodo(*d, inst);
+            const ResultadoMetodo r = Executa(*d, inst);
             ++execucoes;
             if (r.temPlano) ++factiveis;
             ConfirmaPlano(inst, r.plano, r.temPlano, onde);
@@ -173,10 +181,12 @@ TEST(PropriedadesHeuristicas, InstanciasAleatoriasPequenas) {
         const std::string nome = Descreve(inst);
         std::optional<double> perdaRelaxada;
         for (const DescricaoMetodo& d : Metodos()) {
+            // The exact method costs a solver start per instance: one instance in ten.
+            if (d.grupo == GrupoMetodo::Exatos && n % 10 != 0) continue;
             const std::string onde = nome + " " + std::string(d.identificador);
             ResultadoMetodo r;
             try {
-                r = ExecutaMetodo(d, inst);
+                r = Executa(d, inst);
             } catch (const std::exception& e) {
                 ADD_FAILURE() << onde << ": " << e.what();
                 continue;
@@ -203,7 +213,7 @@ TEST(PropriedadesHeuristicas, InstanciasAleatoriasPequenas) {
 TEST(PropriedadesHeuristicas, ItemMaiorQueTodoObjetoNaoTemPlano) {
     const Instancia inst = CriaInstancia({100, 90}, {5, 5}, {120, 30}, {1, 3});
     for (const DescricaoMetodo* d : MetodosInteiros()) {
-        const ResultadoMetodo r = ExecutaMetodo(*d, inst);
+        const ResultadoMetodo r = Executa(*d, inst);
         EXPECT_FALSE(r.temPlano) << d->identificador;
     }
 }

@@ -1,0 +1,82 @@
+// The exact method as the runner runs it: statuses, the bound, and what a limit or a cancel
+// leaves (the solver's own optimality is tested against brute force in FluxoArcos.cpp).
+
+#include <gtest/gtest.h>
+
+#include "estudo/Gerador.h"
+#include "metodos/Executor.h"
+#include "PlanoTeste.h"
+
+namespace tirvano {
+namespace {
+
+// Ten bar types and fifty item types of class 0: a plan at once, no proof for many seconds.
+Instancia Dificil() {
+    Instancia inst;
+    inst.Nb = 10;
+    inst.m = 50;
+    const ClasseGerador& c = ClassesGerador()[0];
+    GerarExemplo(inst, c.a, c.f1, c.f2, 1);
+    return inst;
+}
+
+TEST(MetodoExato, SituacoesEOLimiteInferior) {
+    struct Caso {
+        const char* nome;
+        Instancia inst;
+        StatusMetodo status;
+        bool temPlano;
+        double perda;
+    };
+    const Caso casos[] = {
+        {"exemplo do programa", CriaInstancia({500, 460}, {12, 10}, {120, 80, 50}, {5, 10, 20}),
+         StatusMetodo::Otimo, true, 20},
+        {"estoque que não atende", CriaInstancia({100}, {2}, {50}, {5}), StatusMetodo::Infactivel,
+         false, 0},
+        {"item maior que toda barra", CriaInstancia({100, 90}, {5, 5}, {120, 30}, {1, 3}),
+         StatusMetodo::Infactivel, false, 0},
+        {"nada a cortar", CriaInstancia({100}, {2}, {50}, {0}), StatusMetodo::Otimo, true, 0},
+    };
+    for (const Caso& c : casos) {
+        const ResultadoMetodo r = ExecutaMetodo(MetodoDe("otimo"), c.inst);
+        EXPECT_EQ(r.status, c.status) << c.nome;
+        EXPECT_EQ(r.temPlano, c.temPlano) << c.nome;
+        if (!r.temPlano) continue;
+        EXPECT_EQ(r.perda, c.perda) << c.nome;
+        ASSERT_TRUE(r.limiteInferior) << c.nome;
+        EXPECT_EQ(*r.limiteInferior, r.perda) << c.nome;
+    }
+}
+
+TEST(MetodoExato, LimiteECancelarDevolvemOMelhorPlanoComLimiteInferior) {
+    const Instancia inst = Dificil();
+    Cancelamento cancelamento;
+    ParametrosExecucao porTempo;
+    porTempo.limiteSegundos = 1;
+    ParametrosExecucao cancelado;
+    cancelado.cancelamento = &cancelamento;
+    // Cancel once the search has reported a plan.
+    cancelado.progresso = [&](const ProgressoMetodo& p) {
+        if (p.melhorPerda) cancelamento.cancela();
+    };
+    const std::pair<ParametrosExecucao*, StatusMetodo> casos[] = {
+        {&porTempo, StatusMetodo::Limite}, {&cancelado, StatusMetodo::Cancelado}};
+    for (const auto& [parametros, status] : casos) {
+        const ResultadoMetodo r = ExecutaMetodo(MetodoDe("otimo"), inst, *parametros);
+        EXPECT_EQ(r.status, status);
+        ASSERT_TRUE(r.temPlano);
+        ASSERT_TRUE(r.limiteInferior);
+        EXPECT_LE(*r.limiteInferior, r.perda);
+        EXPECT_GE(*r.limiteInferior, 0);
+        // Never worse than the constructive heuristics it starts from.
+        for (const char* heuristica : {"ffd", "gulosa", "correcao"}) {
+            const ResultadoMetodo h = ExecutaMetodo(MetodoDe(heuristica), inst);
+            if (h.temPlano) {
+                EXPECT_LE(r.perda, h.perda) << heuristica;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tirvano
