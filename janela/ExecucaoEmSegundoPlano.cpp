@@ -4,7 +4,9 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "estudo/RelatorioComparativo.h"
 #include "metodos/Executor.h"
@@ -29,6 +31,15 @@ void Protegido(FimExecucao& fim, F&& trabalho) {
         fim.erro = QStringLiteral("Erro inesperado.");
     }
 }
+
+// The latest progress figures of one run, handed from the worker to the GUI thread. A search
+// may improve faster than the screen repaints: at most one delivery is queued at a time and
+// it carries whatever is latest when it runs.
+struct UltimoProgresso {
+    std::mutex trava;
+    ProgressoMetodo figuras;
+    bool pendente = false;
+};
 
 }  // namespace
 
@@ -62,24 +73,50 @@ void ExecucaoEmSegundoPlano::entrega(std::shared_ptr<FimExecucao> fim, std::uint
 }
 
 bool ExecucaoEmSegundoPlano::iniciaMetodo(const DescricaoMetodo& metodo, const Instancia& inst,
-                                          std::uint64_t geracao) {
+                                          std::uint64_t geracao, double limiteSegundos) {
     if (!prepara()) return false;
     auto fim = std::make_shared<FimExecucao>();
     fim->tipo = FimExecucao::Tipo::Metodo;
     fim->geracao = geracao;
     fim->metodo = &metodo;
     const std::uint64_t numero = execucao_;
-    trabalhador_ =
-        std::thread([this, fim, copia = inst, cancelamento = cancelamento_, &metodo, numero] {
-            Protegido(*fim, [&] {
-                ParametrosExecucao parametros;
-                parametros.cancelamento = cancelamento.get();
-                fim->resultado = ExecutaMetodo(metodo, copia, parametros);
-            });
-            // What the run says, not the token: a Cancel after the end changes nothing.
-            fim->cancelado = fim->resultado.status == StatusMetodo::Cancelado;
-            entrega(fim, numero);
+    auto ultimo = std::make_shared<UltimoProgresso>();
+    // Runs on the worker (or a thread of the solver's).
+    auto avisa = [this, ultimo, numero](const ProgressoMetodo& figuras) {
+        {
+            const std::lock_guard<std::mutex> trava(ultimo->trava);
+            ultimo->figuras = figuras;
+            if (std::exchange(ultimo->pendente, true)) return;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, ultimo, numero] {
+                ProgressoMetodo figuras;
+                {
+                    const std::lock_guard<std::mutex> trava(ultimo->trava);
+                    figuras = ultimo->figuras;
+                    ultimo->pendente = false;
+                }
+                // Only the run still going: never the figures of an earlier one.
+                if (numero == execucao_ && ativa_) emit progressoBusca(figuras);
+            },
+            Qt::QueuedConnection);
+    };
+    trabalhador_ = std::thread([this, fim, copia = inst, cancelamento = cancelamento_, &metodo,
+                                numero, limiteSegundos, avisa] {
+        Protegido(*fim, [&] {
+            ParametrosExecucao parametros;
+            parametros.cancelamento = cancelamento.get();
+            if (metodo.usaLimiteDeTempo) {
+                parametros.limiteSegundos = limiteSegundos;
+                parametros.progresso = avisa;
+            }
+            fim->resultado = ExecutaMetodo(metodo, copia, parametros);
         });
+        // What the run says, not the token: a Cancel after the end changes nothing.
+        fim->cancelado = fim->resultado.status == StatusMetodo::Cancelado;
+        entrega(fim, numero);
+    });
     return true;
 }
 

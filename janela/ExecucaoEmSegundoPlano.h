@@ -60,7 +60,9 @@ public:
     qint64 decorridoMs() const { return relogio_.isValid() ? relogio_.elapsed() : 0; }
 
     // Start a run; refused (false) while another is active. `geracao` comes back in the end.
-    bool iniciaMetodo(const DescricaoMetodo& metodo, const Instancia& inst, std::uint64_t geracao);
+    // `limiteSegundos` bounds the methods that search until proven (usaLimiteDeTempo).
+    bool iniciaMetodo(const DescricaoMetodo& metodo, const Instancia& inst, std::uint64_t geracao,
+                      double limiteSegundos);
     // The report goes to a scratch file first and replaces `caminho` (safely, by rename) only
     // once it is complete: a failed or cancelled report leaves any old file untouched.
     bool iniciaRelatorio(const Instancia& inst, const QString& caminho, std::uint64_t geracao);
@@ -73,6 +75,8 @@ public:
 signals:
     // The report finished one more method.
     void progresso(int feitos, int total, const QString& metodo);
+    // A searching method's best loss or bound improved (the latest figures of the current run).
+    void progressoBusca(const tirvano::ProgressoMetodo& figuras);
     void terminou(const tirvano::FimExecucao& fim);
 
 private:

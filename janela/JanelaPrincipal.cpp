@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "desenho/DocumentoCorte.h"
@@ -107,6 +109,49 @@ std::optional<std::string> ErroDosDados(const Instancia& inst) {
     return VerificaGeometria(inst);
 }
 
+// "45 s", "2 min 5 s", "1 min".
+QString TextoDuracao(qint64 segundos) {
+    if (segundos < 60) return QStringLiteral("%1 s").arg(segundos);
+    if (segundos % 60 == 0) return QStringLiteral("%1 min").arg(segundos / 60);
+    return QStringLiteral("%1 min %2 s").arg(segundos / 60).arg(segundos % 60);
+}
+
+// A lower bound on a loss. Losses are whole (the lengths are), so the bound rounds up to the
+// next whole number, allowing for the solver's round-off.
+double LimiteInteiro(double limite) {
+    return std::ceil(limite - 1e-6 * std::max(1.0, std::fabs(limite)));
+}
+
+QString TextoLimite(double limite) {
+    return TextoValorPlano(LimiteInteiro(limite), false);
+}
+
+// How far above the bound the plan's loss may be, as a share of the loss: "0 %", "12,5 %".
+QString TextoLacuna(double perda, double limite) {
+    const double lacuna = perda > 0 ? std::max(0.0, (perda - LimiteInteiro(limite)) / perda) : 0;
+    const double decimos = std::round(lacuna * 1000) / 10;
+    if (lacuna > 0 && decimos == 0) return QStringLiteral("< %1 %").arg(TextoReal(0.1));
+    return QStringLiteral("%1 %").arg(TextoReal(decimos));
+}
+
+QString TextoSituacao(const ResultadoMetodo& r) {
+    switch (r.status) {
+        case StatusMetodo::Otimo:
+            return QStringLiteral("ótimo provado");
+        case StatusMetodo::Factivel:
+            return QStringLiteral("melhor plano encontrado (sem prova de otimalidade)");
+        case StatusMetodo::Limite:
+            return QStringLiteral("interrompido pelo limite de tempo");
+        case StatusMetodo::Cancelado:
+            return QStringLiteral("interrompido");
+        case StatusMetodo::Infactivel:
+            return QStringLiteral("não existe plano factível (provado)");
+        case StatusMetodo::SemSolucao:
+            return QStringLiteral("nenhum plano encontrado");
+    }
+    return QString();
+}
+
 const QString kPerguntaExecucao =
     QStringLiteral("Há uma execução em andamento. Deseja interrompê-la e encerrar o programa?");
 
@@ -121,6 +166,8 @@ JanelaPrincipal::JanelaPrincipal(Instancia& instancia, QWidget* pai)
     connect(execucao_, &ExecucaoEmSegundoPlano::terminou, this, &JanelaPrincipal::terminouExecucao);
     connect(execucao_, &ExecucaoEmSegundoPlano::progresso, this,
             &JanelaPrincipal::progressoRelatorio);
+    connect(execucao_, &ExecucaoEmSegundoPlano::progressoBusca, this,
+            &JanelaPrincipal::progressoBusca);
 
     auto* divisor = new QSplitter(Qt::Horizontal, this);
     divisor->setObjectName(QStringLiteral("DivisorPrincipal"));
@@ -343,11 +390,46 @@ void JanelaPrincipal::criaValoresSolucao(QVBoxLayout* coluna, QWidget* dono) {
     Label8 = linhaValor(1, "Label7", QStringLiteral("Número de padrões de Corte:"), "Label8");
     Label10 = linhaValor(2, "Label9", QStringLiteral("Perda Total:"), "Label10");
     Label12 = linhaValor(3, "Label11", QStringLiteral("Tempo de Execução:"), "Label12");
+    // A searching method's outcome; hidden for the others.
+    situacao_ = linhaValor(4, "RotuloSituacao", QStringLiteral("Situação:"), "Situacao");
+    limiteInferior_ = linhaValor(5, "RotuloLimiteInferior",
+                                 QStringLiteral("Limite inferior da perda:"), "LimiteInferior");
+    rotuloSituacao_ = Panel7->findChild<QLabel*>(QStringLiteral("RotuloSituacao"));
+    rotuloLimiteInferior_ = Panel7->findChild<QLabel*>(QStringLiteral("RotuloLimiteInferior"));
+    const QString dicaLimite = QStringLiteral(
+        "Nenhum plano perde menos que isso. A lacuna é quanto a perda do plano mostrado pode "
+        "estar acima da menor possível; 0 % quando o ótimo foi provado.");
+    rotuloLimiteInferior_->setToolTip(dicaLimite);
+    limiteInferior_->setToolTip(dicaLimite);
     valores->setColumnStretch(1, 1);
     Button3 = new QPushButton(QStringLiteral("&Sair"), Panel7);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setMinimumSize(89, 33);
     valores->addWidget(Button3, 1, 2, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+
+    // Beside the run time: how long a searching method may run.
+    auto* limite = new QWidget(Panel7);
+    auto* linhaLimite = new QHBoxLayout(limite);
+    linhaLimite->setContentsMargins(0, 0, 0, 0);
+    auto* rotuloLimite =
+        Rotulo("RotuloLimiteTempo", QStringLiteral("Limite de tempo (s):"), limite, normal);
+    limiteTempo_ = new QSpinBox(limite);
+    limiteTempo_->setObjectName(QStringLiteral("LimiteTempo"));
+    limiteTempo_->setRange(1, 24 * 3600);
+    limiteTempo_->setValue(preferencias_.limiteSegundos());
+    limiteTempo_->setAccelerated(true);
+    rotuloLimite->setBuddy(limiteTempo_);
+    const QString dicaTempo = QStringLiteral(
+        "Quanto tempo os métodos exatos podem buscar o plano ótimo. Esgotado o tempo (ou com "
+        "Cancelar), fica o melhor plano encontrado, com o limite inferior da perda.");
+    rotuloLimite->setToolTip(dicaTempo);
+    limiteTempo_->setToolTip(dicaTempo);
+    linhaLimite->addWidget(rotuloLimite);
+    linhaLimite->addWidget(limiteTempo_);
+    valores->addWidget(limite, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
+    connect(limiteTempo_, &QSpinBox::valueChanged, this,
+            [this](int segundos) { preferencias_.defineLimiteSegundos(segundos); });
+
     coluna->addWidget(Panel7);
     connect(Button3, &QPushButton::clicked, this, &JanelaPrincipal::Button3Click);
 }
@@ -366,6 +448,11 @@ void JanelaPrincipal::criaBarraEstado() {
     linha->setContentsMargins(0, 0, 0, 0);
     rotuloExecucao_ = new QLabel(faixaExecucao_);
     rotuloExecucao_->setObjectName(QStringLiteral("RotuloExecucao"));
+    rotuloBusca_ = new QLabel(faixaExecucao_);
+    rotuloBusca_->setObjectName(QStringLiteral("RotuloBusca"));
+    separadorBusca_ = new QFrame(faixaExecucao_);
+    separadorBusca_->setFrameShape(QFrame::VLine);
+    separadorBusca_->setFrameShadow(QFrame::Sunken);
     barraProgresso_ = new QProgressBar(faixaExecucao_);
     barraProgresso_->setObjectName(QStringLiteral("BarraProgresso"));
     barraProgresso_->setFormat(QStringLiteral("%v de %m métodos"));
@@ -374,6 +461,8 @@ void JanelaPrincipal::criaBarraEstado() {
     botaoCancelar_->setObjectName(QStringLiteral("BotaoCancelar"));
     botaoCancelar_->setToolTip(QStringLiteral("Interrompe a execução"));
     linha->addWidget(rotuloExecucao_);
+    linha->addWidget(separadorBusca_);
+    linha->addWidget(rotuloBusca_);
     linha->addWidget(barraProgresso_);
     linha->addWidget(botaoCancelar_);
     barra->addPermanentWidget(faixaExecucao_);
@@ -447,9 +536,14 @@ void JanelaPrincipal::criaMenusMetodos() {
     MtododeResoluo1 =
         MenuPrincipal(menuBar(), "MtododeResoluo1", QStringLiteral("&Métodos Residuais"), false);
     FFD = MenuPrincipal(menuBar(), "FFD", QStringLiteral("Métodos de &Construtivos"), false);
-    // One item per method, from the method table; the constructive ones have their own menu.
+    MetodosExatos =
+        MenuPrincipal(menuBar(), "MetodosExatos", QStringLiteral("Métodos E&xatos"), false);
+    menusMetodos_ = {MtododeResoluo1, FFD, MetodosExatos};
+    // One item per method, from the method table, in the menu of its group.
     for (const DescricaoMetodo& metodo : Metodos()) {
-        QMenu* dono = metodo.grupo == GrupoMetodo::Construtivos ? FFD : MtododeResoluo1;
+        QMenu* dono = metodo.grupo == GrupoMetodo::Construtivos ? FFD
+                      : metodo.grupo == GrupoMetodo::Exatos     ? MetodosExatos
+                                                                : MtododeResoluo1;
         QAction* a = dono->addAction(Texto(metodo.rotuloMenu));
         a->setObjectName(Texto(metodo.itemMenu));
         a->setToolTip(Texto(metodo.dica));
@@ -457,7 +551,7 @@ void JanelaPrincipal::criaMenusMetodos() {
         const DescricaoMetodo* descricao = &metodo;
         connect(a, &QAction::triggered, this, [this, descricao] { executaMetodo(*descricao); });
     }
-    for (QMenu* m : {MtododeResoluo1, FFD})
+    for (QMenu* m : menusMetodos_)
         connect(m, &QMenu::aboutToShow, this, [this] {
             if (!emExecucao()) LimpaSolucao();
         });
@@ -565,11 +659,18 @@ void JanelaPrincipal::LimpaSolucao() {
         valor->setText(QStringLiteral("0"));
         valor->setToolTip(QString());
     }
+    escondeSituacao();
     diagrama_->limpa();
     listaCorte_->limpa();
 }
 
+void JanelaPrincipal::escondeSituacao() {
+    for (QLabel* l : {rotuloSituacao_, situacao_, rotuloLimiteInferior_, limiteInferior_})
+        l->hide();
+}
+
 void JanelaPrincipal::MostraSolucao(const DescricaoMetodo& metodo, const ResultadoMetodo& r) {
+    escondeSituacao();  // an earlier result's; mostraResultado shows this one's
     const bool relaxacao = EhRelaxacao(metodo);
     const SolucaoCorte& sol = r.plano;
     const int m = inst_.m;
@@ -653,7 +754,7 @@ void JanelaPrincipal::mostraGeometria() {
 
 void JanelaPrincipal::habilitaMetodos() {
     if (emExecucao()) return;  // the end of the run enables them
-    for (QMenu* m : {Relatrios1, MtododeResoluo1, FFD}) m->menuAction()->setEnabled(true);
+    for (QMenu* m : menusMetodos_ + QList<QMenu*>{Relatrios1}) m->menuAction()->setEnabled(true);
 }
 
 void JanelaPrincipal::dadosMudaram() {
@@ -1063,8 +1164,17 @@ void JanelaPrincipal::executaMetodo(const DescricaoMetodo& metodo) {
         MostraErro(this, QString::fromStdString(*erro));
         return;
     }
+    limiteTempo_->interpretText();  // a value still being typed counts
+    const int limite = limiteTempo_->value();
     comecaExecucao(Texto(metodo.rotuloMenu), false);
-    execucao_->iniciaMetodo(metodo, inst_, geracao_);
+    if (metodo.usaLimiteDeTempo) {
+        limiteExecucao_ = limite;
+        rotuloBusca_->setText(QStringLiteral("Preparando a busca…"));
+        rotuloBusca_->show();
+        separadorBusca_->show();
+        atualizaRelogio();
+    }
+    execucao_->iniciaMetodo(metodo, inst_, geracao_, limite);
 }
 
 void JanelaPrincipal::ResolvetodaseGerarelatrio1Click() {
@@ -1086,6 +1196,10 @@ void JanelaPrincipal::ResolvetodaseGerarelatrio1Click() {
 
 void JanelaPrincipal::comecaExecucao(const QString& descricao, bool relatorio) {
     descricaoExecucao_ = descricao;
+    limiteExecucao_ = 0;
+    rotuloBusca_->clear();
+    rotuloBusca_->hide();
+    separadorBusca_->hide();
     barraProgresso_->setVisible(relatorio);
     barraProgresso_->setRange(0, static_cast<int>(MetodosDoRelatorio().size()));
     barraProgresso_->setValue(0);
@@ -1100,7 +1214,9 @@ void JanelaPrincipal::habilitaEntrada(bool habilitada) {
     for (QAction* a : acoesEntrada_) a->setEnabled(habilitada);
     for (QAction* a : acoesGrades_) a->setEnabled(habilitada);
     if (habilitada) atualizaRecentes();
-    for (QMenu* m : {Relatrios1, MtododeResoluo1, FFD}) m->menuAction()->setEnabled(habilitada);
+    for (QMenu* m : menusMetodos_ + QList<QMenu*>{Relatrios1})
+        m->menuAction()->setEnabled(habilitada);
+    limiteTempo_->setEnabled(habilitada);
     for (GradeTexto* g : {StringGrid1, StringGrid4}) {
         if (!habilitada) g->confirmaEdicao();
         g->permiteEdicao(habilitada, habilitada && g == StringGrid1);
@@ -1109,10 +1225,8 @@ void JanelaPrincipal::habilitaEntrada(bool habilitada) {
 }
 
 void JanelaPrincipal::atualizaRelogio() {
-    const qint64 segundos = execucao_->decorridoMs() / 1000;
-    const QString tempo = segundos < 60
-                              ? QStringLiteral("%1 s").arg(segundos)
-                              : QStringLiteral("%1 min %2 s").arg(segundos / 60).arg(segundos % 60);
+    QString tempo = TextoDuracao(execucao_->decorridoMs() / 1000);
+    if (limiteExecucao_ > 0) tempo += QStringLiteral(" de ") + TextoDuracao(limiteExecucao_);
     rotuloExecucao_->setText(
         botaoCancelar_->isEnabled()
             ? QStringLiteral("Executando: %1 — %2").arg(descricaoExecucao_, tempo)
@@ -1123,6 +1237,19 @@ void JanelaPrincipal::progressoRelatorio(int feitos, int total, const QString& m
     barraProgresso_->setRange(0, total);
     barraProgresso_->setValue(feitos);
     barraProgresso_->setToolTip(QStringLiteral("Concluído: %1").arg(metodo));
+}
+
+void JanelaPrincipal::progressoBusca(const ProgressoMetodo& figuras) {
+    QStringList partes;
+    if (figuras.melhorPerda)
+        partes << QStringLiteral("Melhor perda: ") + TextoValorPlano(*figuras.melhorPerda, false);
+    else if (figuras.limiteInferior)
+        partes << QStringLiteral("Nenhum plano ainda");
+    if (figuras.limiteInferior)
+        partes << QStringLiteral("Limite inferior: ") + TextoLimite(*figuras.limiteInferior);
+    // No figures (lengths the solver sees transformed by the saw): only that it searches.
+    rotuloBusca_->setText(partes.isEmpty() ? QStringLiteral("Buscando o plano ótimo…")
+                                           : partes.join(QStringLiteral(" · ")));
 }
 
 void JanelaPrincipal::CancelarClick() {
@@ -1161,6 +1288,7 @@ void JanelaPrincipal::mostraResultado(const DescricaoMetodo& metodo, const Resul
         if (AbasSolucao->currentWidget() == comparacao_) AbasSolucao->setCurrentIndex(0);
         GroupBox2->setTitle(Texto(metodo.tituloPainel) +
                             (interrompido ? QStringLiteral(" ") + aviso : QString()));
+        mostraSituacao(metodo, r);
         if (interrompido)
             statusBar()->showMessage(
                 aviso + QStringLiteral(": o melhor plano encontrado é mostrado."), 10000);
@@ -1170,10 +1298,32 @@ void JanelaPrincipal::mostraResultado(const DescricaoMetodo& metodo, const Resul
         LimpaSolucao();
         GroupBox2->setTitle(Texto(metodo.tituloPainel) + QStringLiteral(" ") + aviso);
         Label12->setText(TextoTempo(r.tempo));
+        mostraSituacao(metodo, r);
         statusBar()->showMessage(aviso + QStringLiteral(": nenhum plano."), 10000);
         return;
     }
+    if (metodo.usaLimiteDeTempo) {
+        // Behind the message: whether "no plan" was proven or only not found.
+        LimpaSolucao();
+        GroupBox2->setTitle(Texto(metodo.tituloPainel));
+        Label12->setText(TextoTempo(r.tempo));
+        mostraSituacao(metodo, r);
+    }
     MostraMensagem(this, Texto(metodo.mensagemInfactivel));
+}
+
+void JanelaPrincipal::mostraSituacao(const DescricaoMetodo& metodo, const ResultadoMetodo& r) {
+    if (!metodo.usaLimiteDeTempo) return;
+    situacao_->setText(TextoSituacao(r));
+    rotuloSituacao_->show();
+    situacao_->show();
+    if (!r.limiteInferior) return;
+    QString texto = TextoLimite(*r.limiteInferior);
+    if (r.temPlano)
+        texto += QStringLiteral(" (lacuna %1)").arg(TextoLacuna(r.perda, *r.limiteInferior));
+    limiteInferior_->setText(texto);
+    rotuloLimiteInferior_->show();
+    limiteInferior_->show();
 }
 
 void JanelaPrincipal::mostraRelatorio(const FimExecucao& fim) {

@@ -1,7 +1,7 @@
 #pragma once
 // JanelaPrincipal, the main window: the instance in two data grids (editable), the solution
-// panel, the menus that enter, generate, load and save instances, run the nine methods and
-// write the report. Runs happen in a worker (ExecucaoEmSegundoPlano) on a copy of the
+// panel, the menus that enter, generate, load and save instances, run the methods and write
+// the report. Runs happen in a worker (ExecucaoEmSegundoPlano) on a copy of the
 // instance; a result is shown only if the instance has not changed since the run started.
 
 #include <QList>
@@ -17,11 +17,13 @@
 
 class QAction;
 class QFileDialog;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QSplitter;
 class QTabWidget;
 class QTimer;
@@ -133,8 +135,13 @@ private:
     void habilitaEntrada(bool habilitada);
     void atualizaRelogio();
     void progressoRelatorio(int feitos, int total, const QString& metodo);
+    void progressoBusca(const ProgressoMetodo& figuras);
     void terminouExecucao(const FimExecucao& fim);
     void mostraResultado(const DescricaoMetodo& metodo, const ResultadoMetodo& r, bool cancelado);
+    // How a searching method's run ended and how far its plan may be from the optimum, under
+    // the counts; the other methods' panels have no such lines.
+    void mostraSituacao(const DescricaoMetodo& metodo, const ResultadoMetodo& r);
+    void escondeSituacao();
     void mostraRelatorio(const FimExecucao& fim);
 
     // Files.
@@ -186,10 +193,18 @@ private:
     QLabel* Label10;
     QLabel* Label12;
     QPushButton* Button3;
+    QSpinBox* limiteTempo_;  // seconds for the methods with usaLimiteDeTempo
+    QLabel* rotuloSituacao_;
+    QLabel* situacao_;
+    QLabel* rotuloLimiteInferior_;
+    QLabel* limiteInferior_;
 
     QLabel* rotuloDados_;
     QWidget* faixaExecucao_;
     QLabel* rotuloExecucao_;
+    QLabel* rotuloBusca_;  // a searching method's best loss and bound, while it runs
+    QFrame* separadorBusca_;
+    int limiteExecucao_ = 0;  // seconds the current run may take; 0: no limit
     QProgressBar* barraProgresso_;
     QPushButton* botaoCancelar_;
     QTimer* relogioTela_;
@@ -199,6 +214,8 @@ private:
     QMenu* recentes_;
     QMenu* MtododeResoluo1;
     QMenu* FFD;
+    QMenu* MetodosExatos;
+    QList<QMenu*> menusMetodos_;  // one per GrupoMetodo, in menu order
     QMenu* Relatrios1;
     QMenu* Sobre1;
     QList<QAction*> acoesEntrada_;  // disabled while a run is active

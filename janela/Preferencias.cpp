@@ -13,6 +13,7 @@ const QString kPastaDados = QStringLiteral("pastaDados");
 const QString kPastaRelatorio = QStringLiteral("pastaRelatorio");
 const QString kPastaLista = QStringLiteral("pastaLista");
 const QString kGeometria = QStringLiteral("janela/geometria");
+const QString kLimiteSegundos = QStringLiteral("execucao/limiteSegundos");
 
 QString Absoluto(const QString& caminho) {
     return QFileInfo(caminho).absoluteFilePath();
@@ -32,6 +33,9 @@ Preferencias::Preferencias() {
     pastaRelatorio_ = s.value(kPastaRelatorio).toString();
     pastaLista_ = s.value(kPastaLista).toString();
     geometria_ = s.value(kGeometria).toByteArray();
+    bool lido = false;
+    const int limite = s.value(kLimiteSegundos).toInt(&lido);
+    if (lido && limite >= 1) limiteSegundos_ = limite;
 }
 
 void Preferencias::grava() const {
@@ -42,6 +46,7 @@ void Preferencias::grava() const {
     s.setValue(kPastaRelatorio, pastaRelatorio_);
     s.setValue(kPastaLista, pastaLista_);
     s.setValue(kGeometria, geometria_);
+    s.setValue(kLimiteSegundos, limiteSegundos_);
 }
 
 void Preferencias::acrescentaRecente(const QString& caminho) {
@@ -69,6 +74,12 @@ void Preferencias::definePastaRelatorio(const QString& pasta) {
 
 void Preferencias::definePastaLista(const QString& pasta) {
     pastaLista_ = pasta;
+    grava();
+}
+
+void Preferencias::defineLimiteSegundos(int segundos) {
+    if (segundos < 1 || segundos == limiteSegundos_) return;
+    limiteSegundos_ = segundos;
     grava();
 }
 

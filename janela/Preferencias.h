@@ -1,8 +1,8 @@
 #pragma once
-// What the window remembers between sessions: its geometry, the last folders and the recent
-// instance files. Kept in QSettings under the application's organisation and name, set by
-// PreparaAplicacao; without them (the GUI tests) everything lives in memory only and the
-// user's real settings are never touched.
+// What the window remembers between sessions: its geometry, the last folders, the recent
+// instance files and the time limit of the searching methods. Kept in QSettings under the
+// application's organisation and name, set by PreparaAplicacao; without them (the GUI tests)
+// everything lives in memory only and the user's real settings are never touched.
 
 #include <QByteArray>
 #include <QString>
@@ -33,6 +33,11 @@ public:
     QString pastaLista() const { return pastaLista_; }
     void definePastaLista(const QString& pasta);
 
+    // Seconds a searching method (the exact one) may run; at least 1.
+    static constexpr int LimiteSegundosPadrao = 60;
+    int limiteSegundos() const { return limiteSegundos_; }
+    void defineLimiteSegundos(int segundos);
+
     QByteArray geometria() const { return geometria_; }
     void defineGeometria(const QByteArray& geometria);
 
@@ -44,6 +49,7 @@ private:
     QString pastaRelatorio_;
     QString pastaLista_;
     QByteArray geometria_;
+    int limiteSegundos_ = LimiteSegundosPadrao;
 };
 
 }  // namespace tirvano

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,9 +110,30 @@ class TesteJanelaPrincipal : public QObject {
         QCOMPARE(rotulo("Label2"), QStringLiteral("300"));
     }
 
+    // Small, but the exact method cannot prove its optimum in minutes.
+    void carregaInstanciaDificil() {
+        Instancia dificil;
+        dificil.Nb = 5;
+        dificil.m = 20;
+        const ClasseGerador& c = ClassesGerador()[2];
+        GerarExemplo(dificil, c.a, c.f1, c.f2, 3);
+        const QString caminho = pasta.filePath(QStringLiteral("dificil.txt"));
+        GravarArquivo(dificil, caminho.toStdString());
+        carrega(caminho);
+    }
+
+    QString situacao() {
+        return peca<QLabel>("Situacao")->isVisible() ? rotulo("Situacao") : QString();
+    }
+    QString limiteInferior() {
+        return peca<QLabel>("LimiteInferior")->isVisible() ? rotulo("LimiteInferior") : QString();
+    }
+
     bool entradaHabilitada() {
         return acao("LerArq")->isEnabled() && acao("EntrarcomDados1")->isEnabled() &&
                menu("FFD")->menuAction()->isEnabled() &&
+               menu("MetodosExatos")->menuAction()->isEnabled() &&
+               peca<QSpinBox>("LimiteTempo")->isEnabled() &&
                grade("StringGrid4")->editTriggers() != QAbstractItemView::NoEditTriggers;
     }
     QString mensagemEstado() { return janela()->statusBar()->currentMessage(); }
@@ -151,7 +173,7 @@ private slots:
         QCOMPARE(rotulo("Label14"), QStringLiteral("0"));
         QVERIFY(menu("Arquivo1")->menuAction()->isEnabled());
         QVERIFY(menu("Sobre1")->menuAction()->isEnabled());
-        for (const char* nome : {"MtododeResoluo1", "FFD", "Relatrios1"})
+        for (const char* nome : {"MtododeResoluo1", "FFD", "MetodosExatos", "Relatrios1"})
             QVERIFY2(!menu(nome)->menuAction()->isEnabled(), nome);
         QCOMPARE(acao("EntrarcomDados1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         QCOMPARE(acao("GerarDados1")->text(), QStringLiteral("Gerar Dados "));
@@ -161,16 +183,27 @@ private slots:
         for (const DescricaoMetodo& m : Metodos()) {
             QAction* a = acao(QByteArray(m.itemMenu.data(), m.itemMenu.size()).constData());
             QCOMPARE(a->text(), QString::fromUtf8(m.rotuloMenu.data(), m.rotuloMenu.size()));
-            const bool construtivo = m.grupo == GrupoMetodo::Construtivos;
-            QVERIFY(menu(construtivo ? "FFD" : "MtododeResoluo1")->actions().contains(a));
+            const char* dono = m.grupo == GrupoMetodo::Construtivos ? "FFD"
+                               : m.grupo == GrupoMetodo::Exatos     ? "MetodosExatos"
+                                                                    : "MtododeResoluo1";
+            QVERIFY2(menu(dono)->actions().contains(a), dono);
             // Its one-line hint, from the method table.
             QVERIFY(!m.dica.empty());
             QCOMPARE(a->toolTip(), QString::fromUtf8(m.dica.data(), m.dica.size()));
         }
-        QVERIFY(menu("FFD")->toolTipsVisible());
-        QVERIFY(menu("MtododeResoluo1")->toolTipsVisible());
+        for (const char* nome : {"MtododeResoluo1", "FFD", "MetodosExatos"})
+            QVERIFY2(menu(nome)->toolTipsVisible(), nome);
         QCOMPARE(menu("MtododeResoluo1")->actions().size(), 7);
         QCOMPARE(menu("FFD")->actions().size(), 3);
+        QCOMPARE(menu("MetodosExatos")->actions().size(), 1);
+        QCOMPARE(menu("MetodosExatos")->title(), QStringLiteral("Métodos E&xatos"));
+        // The menus in that order, after the data entry.
+        QList<QAction*> barra = janela()->menuBar()->actions();
+        QCOMPARE(barra.indexOf(menu("FFD")->menuAction()) + 1,
+                 barra.indexOf(menu("MetodosExatos")->menuAction()));
+        auto* limite = peca<QSpinBox>("LimiteTempo");
+        QCOMPARE(limite->value(), 60);
+        QCOMPARE(limite->minimum(), 1);
     }
 
     void carregaEntradaMostraDados() {
@@ -196,7 +229,7 @@ private slots:
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(QStringList({itens->celula(0, i), itens->celula(1, i), itens->celula(2, i)}).join(' '),
                      linhasItens[i - 1]);
-        for (const char* nome : {"MtododeResoluo1", "FFD", "Relatrios1"})
+        for (const char* nome : {"MtododeResoluo1", "FFD", "MetodosExatos", "Relatrios1"})
             QVERIFY2(menu(nome)->menuAction()->isEnabled(), nome);
         QCOMPARE(programa->instancia.Nb, 2);
         QCOMPARE(programa->instancia.DemandaItem[3], 20);
@@ -221,6 +254,9 @@ private slots:
 
         QCOMPARE(peca<QGroupBox>("GroupBox2")->title(),
                  QString::fromUtf8(metodo.tituloPainel.data(), metodo.tituloPainel.size()));
+        // Only a searching method adds how its run ended; the others' panels are as they were.
+        QCOMPARE(peca<QLabel>("RotuloSituacao")->isVisible(), metodo.usaLimiteDeTempo);
+        QCOMPARE(peca<QLabel>("RotuloLimiteInferior")->isVisible(), metodo.usaLimiteDeTempo);
         const SolucaoCorte& sol = esperado.plano;
         GradeTexto* g = grade("StringGrid3");
         QCOMPARE(g->linhas(), sol.NumPadroes + 1);
@@ -256,18 +292,22 @@ private slots:
     }
 
     // No feasible solution: the method's message. The plan of the data loaded before is gone
-    // from the panel as soon as the new data arrive.
+    // from the panel as soon as the new data arrive. The exact method says it was proven.
     void semSolucaoFactivel_data() {
         QTest::addColumn<QString>("metodo");
         QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("situacao");
         QTest::newRow("relaxado") << QStringLiteral("relaxado")
-                                  << QStringLiteral("O problema não tem solução factível");
-        QTest::newRow("ffd") << QStringLiteral("ffd") << QStringLiteral("Não existe solução factível!");
-        QTest::newRow("nova1") << QStringLiteral("nova1") << QStringLiteral("Não existe solução factível!");
+                                  << QStringLiteral("O problema não tem solução factível") << QString();
+        QTest::newRow("ffd") << QStringLiteral("ffd") << QStringLiteral("Não existe solução factível!") << QString();
+        QTest::newRow("nova1") << QStringLiteral("nova1") << QStringLiteral("Não existe solução factível!") << QString();
+        QTest::newRow("otimo") << QStringLiteral("otimo") << QStringLiteral("Não existe solução factível!")
+                               << QStringLiteral("não existe plano factível (provado)");
     }
     void semSolucaoFactivel() {
         QFETCH(QString, metodo);
         QFETCH(QString, mensagem);
+        QFETCH(QString, situacao);
         carrega(kEntrada);
         executa(*MetodoPorIdentificador("ffd"), false);
         QVERIFY(grade("StringGrid3")->linhas() > 1);
@@ -280,7 +320,9 @@ private slots:
         QVERIFY(caixa.apareceu);
         QCOMPARE(caixa.texto, mensagem);
         QCOMPARE(caixa.botoes, QStringList{QStringLiteral("OK")});
-        confereSolucaoVazia();
+        QCOMPARE(this->situacao(), situacao);
+        if (situacao.isEmpty()) confereSolucaoVazia();
+        QCOMPARE(grade("StringGrid3")->linhas(), 2);
     }
 
     void abrirMenuLimpaPainel_data() {
@@ -288,17 +330,80 @@ private slots:
         QTest::newRow("entrada") << QStringLiteral("Arquivo1");
         QTest::newRow("residuais") << QStringLiteral("MtododeResoluo1");
         QTest::newRow("construtivos") << QStringLiteral("FFD");
+        QTest::newRow("exatos") << QStringLiteral("MetodosExatos");
     }
     void abrirMenuLimpaPainel() {
         QFETCH(QString, nome);
         carrega(kEntrada);
-        executa(*MetodoPorIdentificador("gulosa"), false);
+        executa(*MetodoPorIdentificador("otimo"), false);
         QVERIFY(grade("StringGrid3")->linhas() > 1);
+        QVERIFY(!situacao().isEmpty());
         QMenu* m = menu(nome.toLatin1().constData());
         m->popup(janela()->mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(m->isVisible());
         m->hide();
         confereSolucaoVazia();
+    }
+
+    // The exact method from its menu: the least loss, proven, and a bound that meets it.
+    void otimoProvado() {
+        carrega(kEntrada);
+        QVERIFY(!executa(*MetodoPorIdentificador("otimo"), false).apareceu);
+        QCOMPARE(rotulo("Label10"), QStringLiteral("20"));
+        QCOMPARE(situacao(), QStringLiteral("ótimo provado"));
+        QCOMPARE(limiteInferior(), QStringLiteral("20 (lacuna 0 %)"));
+        // Another method's panel has no such lines.
+        executa(*MetodoPorIdentificador("ffd"), false);
+        QCOMPARE(situacao(), QString());
+        QCOMPARE(limiteInferior(), QString());
+    }
+
+    // The time limit typed in the window bounds the run: a second instead of the default
+    // minute ends it with the best plan found and the bound.
+    void limiteDeTempoChegaAoMetodo() {
+        carregaInstanciaDificil();
+        auto* limite = peca<QSpinBox>("LimiteTempo");
+        limite->setValue(1);
+        QElapsedTimer relogio;
+        relogio.start();
+        executa(*MetodoPorIdentificador("otimo"), false);
+        QVERIFY2(relogio.elapsed() < 30000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(situacao(), QStringLiteral("interrompido pelo limite de tempo"));
+        QVERIFY(peca<QGroupBox>("GroupBox2")->title().endsWith(QStringLiteral(" Limite de tempo atingido")));
+        QVERIFY(grade("StringGrid3")->linhas() > 1);
+        QVERIFY2(limiteInferior().contains(QStringLiteral(" (lacuna ")), qPrintable(limiteInferior()));
+    }
+
+    // While the search runs its best loss and bound show beside the clock; Cancel keeps the
+    // best plan. The next run starts without the old figures.
+    void progressoECancelamentoDoExato() {
+        carregaInstanciaDificil();
+        const DescricaoMetodo& otimo = *MetodoPorIdentificador("otimo");
+        acaoMetodo(otimo)->trigger();
+        auto* busca = janela()->findChild<QLabel*>(QStringLiteral("RotuloBusca"));
+        QVERIFY(busca->isVisible());
+        QVERIFY2(janela()->findChild<QLabel*>(QStringLiteral("RotuloExecucao"))->text().endsWith(" de 1 min"),
+                 qPrintable(janela()->findChild<QLabel*>(QStringLiteral("RotuloExecucao"))->text()));
+        QTRY_VERIFY_WITH_TIMEOUT(busca->text().startsWith(QStringLiteral("Melhor perda: ")), 30000);
+        QVERIFY2(busca->text().contains(QStringLiteral(" · Limite inferior: ")), qPrintable(busca->text()));
+        const QString figuras = busca->text();
+        janela()->findChild<QPushButton*>(QStringLiteral("BotaoCancelar"))->click();
+        esperaFim();
+        QCOMPARE(situacao(), QStringLiteral("interrompido"));
+        QCOMPARE(peca<QGroupBox>("GroupBox2")->title(),
+                 QString::fromUtf8(otimo.tituloPainel.data(), otimo.tituloPainel.size()) +
+                     QStringLiteral(" Interrompido"));
+        QVERIFY(grade("StringGrid3")->linhas() > 1);
+        // The loss shown in the panel is no more than the best loss the search reported.
+        QVERIFY(rotulo("Label10").toDouble() <= figuras.section(' ', 2, 2).toDouble());
+
+        acaoMetodo(otimo)->trigger();
+        QCOMPARE(busca->text(), QStringLiteral("Preparando a busca…"));
+        janela()->findChild<QPushButton*>(QStringLiteral("BotaoCancelar"))->click();
+        esperaFim();
+        acaoMetodo(*MetodoPorIdentificador("ffd"))->trigger();
+        QVERIFY(!busca->isVisible());
+        esperaFim();
     }
 
     void relatorioGravaArquivo() {
@@ -445,7 +550,7 @@ private slots:
         acao("LerArq")->trigger();
         QVERIFY(info.apareceu);
         QCOMPARE(rotulo("Label2"), QStringLiteral("0"));
-        for (const char* nome : {"MtododeResoluo1", "FFD", "Relatrios1"})
+        for (const char* nome : {"MtododeResoluo1", "FFD", "MetodosExatos", "Relatrios1"})
             QVERIFY2(menu(nome)->menuAction()->isEnabled(), nome);
     }
 
@@ -730,6 +835,7 @@ private slots:
         QVERIFY(!janela()->findChild<QMenu*>(QStringLiteral("ArquivosRecentes"))->isEnabled());
         carrega(kEntrada);
         carrega(pouco);
+        peca<QSpinBox>("LimiteTempo")->setValue(5);
         janela()->resize(700, 520);
         janela()->close();
 
@@ -742,6 +848,7 @@ private slots:
         QCOMPARE(lista[0]->data().toString(), QFileInfo(pouco).absoluteFilePath());
         QCOMPARE(lista[1]->text(), QStringLiteral("&2  Entrada.txt"));
         QCOMPARE(janela()->size(), QSize(700, 520));
+        QCOMPARE(peca<QSpinBox>("LimiteTempo")->value(), 5);
         lista[1]->trigger();
         QCOMPARE(rotulo("Label2"), QStringLiteral("2"));
         QVERIFY(rotuloDados().startsWith(QStringLiteral("Entrada.txt")));
