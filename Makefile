@@ -13,8 +13,10 @@ PACOTES = g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev 
 # The checking builds use clang and its libFuzzer and sanitizer runtimes.
 PACOTES_SAN = clang libclang-rt-14-dev
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-# Sanitizer reports end the test that raised them; leaks are reported too.
-SAN_AMBIENTE = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+# Sanitizer reports end the test that raised them; leaks are reported too, but for those inside
+# the COIN-OR libraries (tests/lsan.supp).
+SAN_AMBIENTE = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
 .PHONY: all deps deps-san configure build run test bench sanitizers fuzz clean
 

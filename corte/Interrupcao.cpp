@@ -1,36 +1,47 @@
 #include "corte/Interrupcao.h"
 
-#include <atomic>
+#include <pthread.h>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace tirvano::corte {
 
 namespace {
 
-// The token the signal handler sets: the live guard's. A signal handler can reach
-// nothing else.
-std::atomic<Cancelamento*> tokenAtivo{nullptr};
-static_assert(std::atomic<Cancelamento*>::is_always_lock_free);
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-extern "C" void AoInterromper(int) {
-    if (Cancelamento* token = tokenAtivo.load()) token->cancela();
+sigset_t SoSigint() {
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGINT);
+    return sinais;
 }
 
 }  // namespace
 
-// SA_RESETHAND: the handler serves once, so a second Ctrl+C ends the program.
 InterrupcaoPeloTeclado::InterrupcaoPeloTeclado() {
-    tokenAtivo.store(&token_);
-    struct sigaction acao {};
-    acao.sa_handler = AoInterromper;
-    sigemptyset(&acao.sa_mask);
-    acao.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &acao, &anterior_);
+    const sigset_t sinais = SoSigint();
+    pthread_sigmask(SIG_BLOCK, &sinais, &mascaraAnterior_);
+    vigia_ = std::thread([this] { Vigia(); });
 }
 
 InterrupcaoPeloTeclado::~InterrupcaoPeloTeclado() {
-    sigaction(SIGINT, &anterior_, nullptr);
-    tokenAtivo.store(nullptr);
+    encerra_.store(true);
+    pthread_kill(vigia_.native_handle(), SIGINT);  // wakes the watcher, which sees encerra_
+    vigia_.join();
+    pthread_sigmask(SIG_SETMASK, &mascaraAnterior_, nullptr);
+}
+
+void InterrupcaoPeloTeclado::Vigia() {
+    const sigset_t sinais = SoSigint();
+    const timespec espera{1, 0};
+    int recebidos = 0;
+    while (!encerra_.load()) {
+        if (sigtimedwait(&sinais, nullptr, &espera) != SIGINT || encerra_.load()) continue;
+        if (++recebidos == 1)
+            token_.cancela();
+        else
+            std::_Exit(kInterrompido);
+    }
 }
 
 }  // namespace tirvano::corte

@@ -40,6 +40,7 @@
 #include "io/ArquivoInstancia.h"
 #include "io/ArquivoTexto.h"
 #include "io/ImportaCsv.h"
+#include "io/SaidaPlano.h"
 #include "io/ListaCorte.h"
 #include "janela/CamposGeometria.h"
 #include "janela/DiagramaCorte.h"
@@ -114,42 +115,6 @@ QString TextoDuracao(qint64 segundos) {
     if (segundos < 60) return QStringLiteral("%1 s").arg(segundos);
     if (segundos % 60 == 0) return QStringLiteral("%1 min").arg(segundos / 60);
     return QStringLiteral("%1 min %2 s").arg(segundos / 60).arg(segundos % 60);
-}
-
-// A lower bound on a loss. Losses are whole (the lengths are), so the bound rounds up to the
-// next whole number, allowing for the solver's round-off.
-double LimiteInteiro(double limite) {
-    return std::ceil(limite - 1e-6 * std::max(1.0, std::fabs(limite)));
-}
-
-QString TextoLimite(double limite) {
-    return TextoValorPlano(LimiteInteiro(limite), false);
-}
-
-// How far above the bound the plan's loss may be, as a share of the loss: "0 %", "12,5 %".
-QString TextoLacuna(double perda, double limite) {
-    const double lacuna = perda > 0 ? std::max(0.0, (perda - LimiteInteiro(limite)) / perda) : 0;
-    const double decimos = std::round(lacuna * 1000) / 10;
-    if (lacuna > 0 && decimos == 0) return QStringLiteral("< %1 %").arg(TextoReal(0.1));
-    return QStringLiteral("%1 %").arg(TextoReal(decimos));
-}
-
-QString TextoSituacao(const ResultadoMetodo& r) {
-    switch (r.status) {
-        case StatusMetodo::Otimo:
-            return QStringLiteral("ótimo provado");
-        case StatusMetodo::Factivel:
-            return QStringLiteral("melhor plano encontrado (sem prova de otimalidade)");
-        case StatusMetodo::Limite:
-            return QStringLiteral("interrompido pelo limite de tempo");
-        case StatusMetodo::Cancelado:
-            return QStringLiteral("interrompido");
-        case StatusMetodo::Infactivel:
-            return QStringLiteral("não existe plano factível (provado)");
-        case StatusMetodo::SemSolucao:
-            return QStringLiteral("nenhum plano encontrado");
-    }
-    return QString();
 }
 
 const QString kPerguntaExecucao =
@@ -1246,7 +1211,7 @@ void JanelaPrincipal::progressoBusca(const ProgressoMetodo& figuras) {
     else if (figuras.limiteInferior)
         partes << QStringLiteral("Nenhum plano ainda");
     if (figuras.limiteInferior)
-        partes << QStringLiteral("Limite inferior: ") + TextoLimite(*figuras.limiteInferior);
+        partes << QStringLiteral("Limite inferior: ") + TextoValorPlano(LimiteInferiorInteiro(*figuras.limiteInferior), false);
     // No figures (lengths the solver sees transformed by the saw): only that it searches.
     rotuloBusca_->setText(partes.isEmpty() ? QStringLiteral("Buscando o plano ótimo…")
                                            : partes.join(QStringLiteral(" · ")));
@@ -1314,14 +1279,12 @@ void JanelaPrincipal::mostraResultado(const DescricaoMetodo& metodo, const Resul
 
 void JanelaPrincipal::mostraSituacao(const DescricaoMetodo& metodo, const ResultadoMetodo& r) {
     if (!metodo.usaLimiteDeTempo) return;
-    situacao_->setText(TextoSituacao(r));
+    situacao_->setText(QString::fromStdString(DescricaoSituacao(metodo, r)));
     rotuloSituacao_->show();
     situacao_->show();
     if (!r.limiteInferior) return;
-    QString texto = TextoLimite(*r.limiteInferior);
-    if (r.temPlano)
-        texto += QStringLiteral(" (lacuna %1)").arg(TextoLacuna(r.perda, *r.limiteInferior));
-    limiteInferior_->setText(texto);
+    limiteInferior_->setText(
+        QString::fromStdString(TextoLimiteInferior(r, SeparadorDecimal())));
     rotuloLimiteInferior_->show();
     limiteInferior_->show();
 }

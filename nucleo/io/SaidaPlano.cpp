@@ -1,5 +1,6 @@
 #include "io/SaidaPlano.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "io/Formato.h"
@@ -13,13 +14,16 @@ namespace {
 // four labelled values; or the method's infeasibility message.
 void EscreveTexto(std::ostream& saida, const DescricaoMetodo& metodo, const Instancia& inst,
                   const ResultadoMetodo& r) {
-    const std::string situacao = TextoSituacao(metodo, r);
+    const std::string situacao = DescricaoSituacao(metodo, r);
     const std::string limite = TextoLimiteInferior(r);
+    auto escreveSituacao = [&] {
+        if (!situacao.empty()) saida << "Situação: " << situacao << '\n';
+        if (!limite.empty()) saida << "Limite inferior da perda: " << limite << '\n';
+    };
     if (!r.temPlano) {
         saida << (r.status == StatusMetodo::Cancelado ? "Interrompido" : metodo.mensagemInfactivel)
               << '\n';
-        if (!situacao.empty() && r.status != StatusMetodo::Cancelado) saida << situacao << '\n';
-        if (!limite.empty()) saida << limite << '\n';
+        escreveSituacao();
         return;
     }
     const SolucaoCorte& sol = r.plano;
@@ -41,8 +45,7 @@ void EscreveTexto(std::ostream& saida, const DescricaoMetodo& metodo, const Inst
         saida << "Serra (kerf): " << inst.Kerf << "   Refilo: " << inst.Refilo
               << "   Sobras aproveitáveis: " << FormatoGeral(SobrasAproveitaveis(inst, sol), '.')
               << '\n';
-    if (!situacao.empty()) saida << situacao << '\n';
-    if (!limite.empty()) saida << limite << '\n';
+    escreveSituacao();
 }
 
 // One JSON object on one line; reals in the shortest form that reads back the same.
@@ -77,31 +80,33 @@ void EscreveJson(std::ostream& saida, const DescricaoMetodo& metodo, const Insta
 
 }  // namespace
 
-std::string TextoSituacao(const DescricaoMetodo& metodo, const ResultadoMetodo& r) {
+std::string DescricaoSituacao(const DescricaoMetodo& metodo, const ResultadoMetodo& r) {
+    if (!metodo.usaLimiteDeTempo) return {};
     switch (r.status) {
-        case StatusMetodo::Otimo: return "Situação: ótimo provado";
-        case StatusMetodo::Limite: return "Situação: interrompido pelo limite de tempo";
-        case StatusMetodo::Cancelado: return "Situação: interrompido";
-        case StatusMetodo::Infactivel: return "Situação: não existe plano factível (provado)";
-        case StatusMetodo::Factivel:
-            // A heuristic's plan is just a plan; a search's plan is one it could not prove.
-            if (metodo.grupo == GrupoMetodo::Exatos)
-                return "Situação: melhor plano encontrado (sem prova de otimalidade)";
-            return {};
-        case StatusMetodo::SemSolucao: return {};
+        case StatusMetodo::Otimo: return "ótimo provado";
+        case StatusMetodo::Factivel: return "melhor plano encontrado (sem prova de otimalidade)";
+        case StatusMetodo::Limite: return "interrompido pelo limite de tempo";
+        case StatusMetodo::Cancelado: return "interrompido";
+        case StatusMetodo::Infactivel: return "não existe plano factível (provado)";
+        case StatusMetodo::SemSolucao: return "nenhum plano encontrado";
     }
     return {};
 }
 
+double LimiteInferiorInteiro(double limite) {
+    return std::ceil(limite - 1e-6 * std::max(1.0, std::fabs(limite)));
+}
+
 std::string TextoLimiteInferior(const ResultadoMetodo& r, char separadorDecimal) {
     if (!r.limiteInferior) return {};
-    std::string texto = "Limite inferior da perda: " + FormatoGeral(*r.limiteInferior, separadorDecimal);
-    if (r.temPlano) {
-        // The gap as a share of the plan's loss, to one decimal.
-        const double lacuna = r.perda > 0 ? (r.perda - *r.limiteInferior) / r.perda : 0.0;
-        texto += " (lacuna " + FormatoGeral(std::round(lacuna * 1000) / 10, separadorDecimal) + " %)";
-    }
-    return texto;
+    const double limite = LimiteInferiorInteiro(*r.limiteInferior);
+    std::string texto = FormatoGeral(limite == 0 ? 0.0 : limite, separadorDecimal);
+    if (!r.temPlano) return texto;
+    const double lacuna = r.perda > 0 ? std::max(0.0, (r.perda - limite) / r.perda) : 0.0;
+    const double decimos = std::round(lacuna * 1000) / 10;
+    if (lacuna > 0 && decimos == 0)
+        return texto + " (lacuna < " + FormatoGeral(0.1, separadorDecimal) + " %)";
+    return texto + " (lacuna " + FormatoGeral(decimos, separadorDecimal) + " %)";
 }
 
 std::optional<FormatoPlano> FormatoPlanoPorNome(std::string_view nome) {

@@ -18,11 +18,16 @@ enum class FormatoPlano { Texto, Json };
 // "texto" or "json"; nothing for any other name.
 std::optional<FormatoPlano> FormatoPlanoPorNome(std::string_view nome);
 
-// What the status says beyond "a plan" or "no plan", for the methods that prove or stop:
-// "Situação: ótimo provado" and the like; empty for the plain outcomes of a heuristic.
-std::string TextoSituacao(const DescricaoMetodo& metodo, const ResultadoMetodo& resultado);
+// For the methods that search until proven or stopped, what the status says beyond "a plan"
+// or "no plan": "ótimo provado", "interrompido pelo limite de tempo"...; empty for the others.
+std::string DescricaoSituacao(const DescricaoMetodo& metodo, const ResultadoMetodo& resultado);
 
-// "Limite inferior da perda: 20 (lacuna 0 %)"; empty when the method gives no bound.
+// A bound on a loss as shown: losses are whole (the lengths are), so the solver's bound rounds
+// up to a whole number, allowing for its round-off.
+double LimiteInferiorInteiro(double limite);
+
+// The lower bound on the loss and, with a plan, the gap: "20 (lacuna 0 %)", "0 (lacuna 100 %)";
+// empty when the method gives no bound.
 std::string TextoLimiteInferior(const ResultadoMetodo& resultado, char separadorDecimal = '.');
 
 void EscrevePlano(std::ostream& saida, FormatoPlano formato, const DescricaoMetodo& metodo,

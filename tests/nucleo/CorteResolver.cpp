@@ -116,10 +116,15 @@ TEST_F(CorteResolver, CtrlCDevolveOMelhorPlanoAchado) {
     GravarArquivo(inst, arquivo);
 
     // A signal that comes late (the run over) must not end the test.
-    struct sigaction ignora {}, antes {};
-    ignora.sa_handler = SIG_IGN;
-    sigaction(SIGINT, &ignora, &antes);
+    struct sigaction nada {}, antes {};
+    nada.sa_handler = [](int) {};
+    sigaction(SIGINT, &nada, &antes);
     std::thread teclado([] {
+        // This thread must not take the signal itself.
+        sigset_t sinais;
+        sigemptyset(&sinais);
+        sigaddset(&sinais, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         kill(getpid(), SIGINT);
     });

@@ -262,7 +262,9 @@ TEST(RodaExperimento, MetodosReaisIguaisComUmaEDuasThreads) {
     p.ms = {12};
     p.instancias = 3;
     p.semente = 77;
-    for (const DescricaoMetodo& d : Metodos()) p.metodos.push_back(&d);
+    // A method under a time limit may stop at another point on a busier core.
+    for (const DescricaoMetodo& d : Metodos())
+        if (!d.usaLimiteDeTempo) p.metodos.push_back(&d);
     const std::vector<ResultadoCaso> um = RodaExperimento(p, 1);
     const std::vector<ResultadoCaso> dois = RodaExperimento(p, 2);
     ComparaSemTempos(um, dois);
