@@ -392,11 +392,7 @@ private:
         cachePerda_[k] = L - Usado(cp);
     }
 
-    std::int64_t Usado(const std::int32_t* padrao) const {
-        std::int64_t usado = 0;
-        for (int i = 1; i <= m_; ++i) usado += static_cast<std::int64_t>(padrao[i]) * inst_.TamanhoItem[i];
-        return usado;
-    }
+    std::int64_t Usado(const std::int32_t* padrao) const { return ComprimentoPadrao(inst_, padrao); }
 
     // Cuts escolhido_ from type k as often as demand and stock allow; returns the pieces cut.
     std::int64_t CortaPadrao(int k) {

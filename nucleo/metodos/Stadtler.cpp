@@ -11,6 +11,7 @@
 #include "metodos/ColunasCandidatas.h"
 #include "metodos/Construtivas.h"
 #include "metodos/PlanoParcial.h"
+#include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
 
@@ -18,17 +19,6 @@ namespace {
 
 // A fractional part below this is negligible, and so is a decreased quantity.
 constexpr long double kToleranciaStadtler = 1e-5L;
-
-// Whether the pieces of column c are no longer than its object. Sums stop past the length,
-// so they cannot overflow.
-bool CabeNoObjeto(const Instancia& inst, const SolucaoCorte& trabalho, int c) {
-    const long long comprimento = inst.ComprimentoObjeto[trabalho.ObjetoPadrao[c]];
-    const std::int32_t* pecas = trabalho.MatrizPadroes.coluna(c);
-    long long usado = 0;
-    for (int i = 1; i <= inst.m && usado <= comprimento; ++i)
-        usado += static_cast<long long>(pecas[i]) * inst.TamanhoItem[i];
-    return usado <= comprimento;
-}
 
 }  // namespace
 
@@ -42,7 +32,8 @@ void AcrescentaCandidatosStadtler(const Instancia& inst, SolucaoCorte& sol,
     for (int c = 1; c <= numCandidatos; ++c) {
         // The relaxation's forced one-piece starting column of a zero-demand item that fits
         // no object can stay a candidate (with quantity 0): it is no pattern to cut.
-        if (!CabeNoObjeto(inst, trabalho, c)) continue;
+        if (!CabeNoObjeto(inst, trabalho.MatrizPadroes.coluna(c), trabalho.ObjetoPadrao[c]))
+            continue;
         const double q = trabalho.QuantPadrao[c];
         const double f = q - static_cast<double>(Trunca(q));
         if (static_cast<long double>(f) < kToleranciaStadtler) {

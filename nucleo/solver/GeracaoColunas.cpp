@@ -40,6 +40,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "modelo/GeometriaPadrao.h"
 #include "solver/InversaBase.h"
 #include "solver/Mochila.h"
 #include "solver/GeracaoColunasDetalhada.h"
@@ -362,9 +363,7 @@ void Simplex::InversaInicial() {
 void Simplex::CustosIniciais(double penalidade) {
     const MatrizInteira& M = sol_.MatrizPadroes;
     for (int i = 1; i <= m_; ++i)
-        CustoBase_[i] = static_cast<double>(
-            static_cast<std::int64_t>(inst_.ComprimentoObjeto[sol_.ObjetoPadrao[i]]) -
-            static_cast<std::int64_t>(M(i, i)) * inst_.TamanhoItem[i]);
+        CustoBase_[i] = static_cast<double>(PerdaPadrao(inst_, M.coluna(i), sol_.ObjetoPadrao[i]));
     for (int t = 1; t <= Nb_; ++t) CustoBase_[m_ + t] = 0;
     if (SituacaoInicial_ == 2) CustoBase_[m_ + ObjetoMaior_] = penalidade;
 }

@@ -36,6 +36,8 @@
 #include <cmath>
 #include <limits>
 
+#include "modelo/GeometriaPadrao.h"
+
 namespace tirvano {
 
 namespace {
@@ -522,7 +524,7 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
 double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& e) {
     assert(e.m == inst.m);
     assert(k >= 1 && k <= inst.Nb);
-    const std::int64_t L = inst.ComprimentoObjeto[k];
+    const std::int64_t L = ComprimentoUtil(inst, k);  // the capacity
     assert(L >= 0);
     const int m = e.m;
     padrao.garante(m);
