@@ -190,6 +190,12 @@ struct InstanciaAtiva {
     Int128 somaItens = 0;          // sum d l
     std::int64_t mdc = 0;          // gcd of the usable lengths: objective values are multiples
     bool infactivel = false;       // proven by counting alone
+    // The totals of object length a plan may cut, sum L(k) z(k) with z(k) up to the stock, as a
+    // bitset over [0, somaItens + folgaTotais]; empty when too large to tabulate. The objective
+    // is such a total, so a bound on it rounds up to the next one: with few object types this
+    // alone often proves the starting plan optimal.
+    std::vector<std::uint64_t> totais;
+    std::int64_t folgaTotais = 0;
 };
 
 InstanciaAtiva Ativa(const ProblemaCorte& p) {
@@ -217,11 +223,69 @@ InstanciaAtiva Ativa(const ProblemaCorte& p) {
     return a;
 }
 
-// Smallest multiple of mdc not below the objective bound, allowing for LP round-off.
-double ArredondaLimite(double limiteObjetivo, std::int64_t mdc) {
-    if (!(limiteObjetivo > -Infinito) || mdc <= 0) return limiteObjetivo;
+// Tabulates the totals a plan may cut up to somaItens + folga, when that stays cheap
+// (bounded multiplicities by binary splitting, one shift-or of the bitset per part).
+void TabulaTotais(InstanciaAtiva& a, const ProblemaCorte& p, std::int64_t folga) {
+    a.totais.clear();
+    if (folga < 0 || a.itens.empty() || a.infactivel) return;
+    const Int128 teto = a.somaItens + folga;
+    constexpr Int128 kMaxBits = Int128(1) << 26;        // 8 MB
+    constexpr double kMaxOperacoes = 6e7;               // words shifted, about 0.1 s
+    if (teto >= kMaxBits) return;
+    const std::int64_t n = std::int64_t(teto) + 1;
+    std::vector<std::int64_t> partes;
+    for (int k : a.objetos) {
+        const std::int64_t L = p.comprimentoObjeto[k];
+        if (L <= 0) continue;
+        std::int64_t resta = std::min<std::int64_t>(p.estoqueObjeto[k], std::int64_t(teto) / L);
+        for (std::int64_t c = 1; resta > 0; c *= 2) {
+            const std::int64_t vezes = std::min(c, resta);
+            partes.push_back(vezes * L);
+            resta -= vezes;
+        }
+    }
+    const std::size_t palavras = std::size_t((n + 63) / 64);
+    if (double(partes.size()) * double(palavras) > kMaxOperacoes) return;
+    std::vector<std::uint64_t> bits(palavras, 0);
+    bits[0] = 1;  // no object cut
+    for (std::int64_t parte : partes) {
+        const std::size_t q = std::size_t(parte / 64);
+        const unsigned r = unsigned(parte % 64);
+        // Highest word first: each reads only lower words, still as before this part.
+        for (std::size_t i = palavras; i-- > q;) {
+            std::uint64_t v = bits[i - q] << r;
+            if (r != 0 && i > q) v |= bits[i - q - 1] >> (64 - r);
+            bits[i] |= v;
+        }
+    }
+    if (n % 64 != 0) bits.back() &= (std::uint64_t(1) << (n % 64)) - 1;
+    a.totais = std::move(bits);
+    a.folgaTotais = folga;
+}
+
+// Smallest objective value not below the bound, allowing for LP round-off: a multiple of
+// the gcd and, where tabulated, a total some choice of objects reaches.
+double ArredondaLimite(double limiteObjetivo, const InstanciaAtiva& a) {
+    if (!(limiteObjetivo > -Infinito) || a.mdc <= 0) return limiteObjetivo;
     double folga = 1e-9 * std::max(1.0, std::fabs(limiteObjetivo)) + 1e-6;
-    return std::ceil((limiteObjetivo - folga) / double(mdc)) * double(mdc);
+    const double multiplo =
+        std::ceil((limiteObjetivo - folga) / double(a.mdc)) * double(a.mdc);
+    if (a.totais.empty()) return multiplo;
+    const double soma = double(a.somaItens);
+    const double teto = soma + double(a.folgaTotais);
+    if (multiplo > teto) return multiplo;
+    // Every plan cuts at least the items' length.
+    std::int64_t t = std::int64_t(std::max(multiplo, soma));
+    const std::int64_t fim = std::int64_t(teto);
+    for (; t <= fim; ++t) {
+        const std::uint64_t palavra = a.totais[std::size_t(t / 64)] >> (t % 64);
+        if (palavra == 0) {
+            t += 63 - t % 64;  // the rest of this word is empty
+            continue;
+        }
+        if (palavra & 1) return double(t);
+    }
+    return double(fim + 1);  // nothing reachable up to the table's end
 }
 
 bool LimiteAtinge(double perda, double limite) {
@@ -908,7 +972,7 @@ struct SaidaCbc {
 // the question, the integer program. inicio is a feasible integer solution (or empty).
 using HeuristicaRaiz = std::function<std::vector<double>(const OsiSolverInterface& raiz)>;
 
-SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, std::int64_t mdc,
+SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, const InstanciaAtiva& a,
                         Controle& controle, double fracaoLp, const HeuristicaRaiz& heuristica = {}) {
     SaidaCbc saida;
     const int colunas = int(mi.custo.size());
@@ -949,7 +1013,7 @@ SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, std
     };
     auto provado = [&](double obj) {
         return LimiteAtinge(obj - controle.somaItens,
-                            ArredondaLimite(saida.limite, mdc) - controle.somaItens);
+                            ArredondaLimite(saida.limite, a) - controle.somaItens);
     };
     double objetivoInicio = objetivo(inicio);
     if (!inicio.empty()) controle.Informa(objetivoInicio, saida.limite);
@@ -1064,7 +1128,16 @@ std::optional<ResultadoExato> CasoTrivial(const InstanciaAtiva& a) {
 
 // Objective bound -> loss bound, rounded to the objective's granularity.
 double LimitePerda(double limiteObjetivo, const InstanciaAtiva& a) {
-    return ArredondaLimite(limiteObjetivo, a.mdc) - double(a.somaItens);
+    return ArredondaLimite(limiteObjetivo, a) - double(a.somaItens);
+}
+
+// How far above the items' length the tabulated totals must reach: the start's loss, which
+// no better plan exceeds; -1 (nothing tabulated) without a start.
+std::int64_t FolgaDoInicio(const ProblemaCorte& p, const std::vector<PadraoCorte>& inicio) {
+    if (inicio.empty()) return -1;
+    const double perda = PerdaPlano(p, inicio);
+    if (!(perda >= 0) || perda > 9e15) return -1;
+    return std::int64_t(std::llround(perda));
 }
 
 // When nothing better is known: the starting plan (never worse than it), or no plan.
@@ -1186,7 +1259,7 @@ ResultadoExato PorColunas(const ProblemaCorte& p, const InstanciaAtiva& a, const
             x[std::size_t(indice.at({pp.objeto, pp.pecas}))] += double(pp.quantidade);
     }
 
-    SaidaCbc s = ResolveInteiro(mi, x, a.mdc, controle, 1.0);
+    SaidaCbc s = ResolveInteiro(mi, x, a, controle, 1.0);
     ResultadoExato r;
     if (s.solucao.empty()) {
         r = SemSolucao(p, inicio, limiteDado);
@@ -1212,8 +1285,9 @@ ResultadoExato Melhor(ResultadoExato a, ResultadoExato b) { return b.perda < a.p
 
 ResultadoExato ResolvePorColunas(const ProblemaCorte& p, const OpcoesExato& o) {
     VerificaEntrada(p);
-    const InstanciaAtiva a = Ativa(p);
+    InstanciaAtiva a = Ativa(p);
     if (auto r = CasoTrivial(a)) return *r;
+    TabulaTotais(a, p, FolgaDoInicio(p, InicioValido(p, o)));
     Controle controle(o, double(a.somaItens));
     ResultadoExato r = PorColunas(p, a, o, controle);
     r.porColunas = true;
@@ -1225,10 +1299,17 @@ namespace {
 // The arc-flow method proper. At depth 0 a residual dive seeds CBC; its leftover is solved
 // by this same function at depth 1 (no dive there) with a share of the remaining time.
 ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int profundidade) {
-    const InstanciaAtiva a = Ativa(p);
+    InstanciaAtiva a = Ativa(p);
     if (auto r = CasoTrivial(a)) return *r;
     Controle controle(o, double(a.somaItens));
     const std::vector<PadraoCorte> inicio = InicioValido(p, o);
+    // No choice of objects cuts less than the start's total: it is optimal as it is.
+    TabulaTotais(a, p, FolgaDoInicio(p, inicio));
+    if (!inicio.empty()) {
+        const double perda = PerdaPlano(p, inicio);
+        if (LimiteAtinge(perda, LimitePerda(double(a.somaItens), a)))
+            return ComPlano(p, inicio, perda, true);
+    }
 
     GrafoPassos passos = ConstroiPassoAPasso(p, a, o.maxArcos, controle);
     if (controle.interrompido) return SemSolucao(p, inicio, 0.0);
@@ -1292,7 +1373,7 @@ ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int pr
             if (!y) throw std::logic_error("FluxoArcos: a pattern of the dive has no path");
             return *y;
         };
-    SaidaCbc s = ResolveInteiro(mf.inteiro, x, a.mdc, controle, 0.5, mergulho);
+    SaidaCbc s = ResolveInteiro(mf.inteiro, x, a, controle, 0.5, mergulho);
     if (s.relaxacaoAbandonada) {
         // The flow LP alone would take half the time: the candidate patterns get the rest.
         ResultadoExato r = PorColunas(p, a, o, controle);

@@ -48,6 +48,20 @@ TEST(MetodoExato, SituacoesEOLimiteInferior) {
     }
 }
 
+TEST(MetodoExato, TotaisDeBarrasProvamOInicio) {
+    // Items total 1516; bars of 467 and 167 reach 1568 at the least above it (3 + 1), so no
+    // plan loses less than 52, though the relaxation loses nothing. Branch and bound alone did
+    // not close that gap in 10 s.
+    const Instancia inst = CriaInstancia({467, 167}, {2375, 1145},
+                                         {53, 57, 31, 41, 26, 32, 17, 20, 23, 43},
+                                         {2, 3, 3, 1, 9, 8, 5, 9, 4, 6});
+    ParametrosExecucao parametros;
+    parametros.limiteSegundos = 2;
+    const ResultadoMetodo r = ExecutaMetodo(MetodoDe("otimo"), inst, parametros);
+    EXPECT_EQ(r.status, StatusMetodo::Otimo);
+    EXPECT_EQ(r.perda, 52);
+}
+
 TEST(MetodoExato, LimiteECancelarDevolvemOMelhorPlanoComLimiteInferior) {
     const Instancia inst = Dificil();
     Cancelamento cancelamento;
