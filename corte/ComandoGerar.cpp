@@ -53,12 +53,7 @@ int ComandoGerar(const Argumentos& argumentos, std::ostream&, std::ostream& erro
         semente = SementeDoRelogio();
     }
 
-    Instancia inst;
-    inst.Nb = Nb;
-    inst.m = m;
-    const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(*classe)];
-    GerarExemplo(inst, c.a, c.f1, c.f2, semente);
-    GravarArquivo(inst, posicionais[3]);
+    GravarArquivo(InstanciaGerada(*classe, Nb, m, semente), posicionais[3]);
     return kSucesso;
 }
 

@@ -76,10 +76,7 @@ ResultadoCaso ResolveCasoGerado(const CasoExperimento& caso,
             throw ErroEntrada("Classe " + std::to_string(caso.classe) +
                               " inválida: use 0 a 5.");
         if (auto erro = VerificaDimensoes(caso.Nb, caso.m)) throw ErroEntrada(*erro);
-        inst.Nb = caso.Nb;
-        inst.m = caso.m;
-        const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(caso.classe)];
-        GerarExemplo(inst, c.a, c.f1, c.f2, caso.semente);
+        inst = InstanciaGerada(caso.classe, caso.Nb, caso.m, caso.semente);
         inst.Kerf = caso.kerf;
         inst.Refilo = caso.refilo;
         inst.SobraMinima = caso.sobraMinima;

@@ -100,6 +100,15 @@ const std::array<ClasseGerador, 6>& ClassesGerador() {
     return classes;
 }
 
+Instancia InstanciaGerada(int classe, int Nb, int m, std::uint64_t semente) {
+    const ClasseGerador& c = ClassesGerador().at(static_cast<std::size_t>(classe));
+    Instancia inst;
+    inst.Nb = Nb;
+    inst.m = m;
+    GerarExemplo(inst, c.a, c.f1, c.f2, semente);
+    return inst;
+}
+
 void GerarExemplo(Instancia& inst, int a, double f1, double f2, std::uint64_t semente) {
     VerificaContagens(inst, a, f1, f2);
     const int Nb = inst.Nb;

@@ -23,6 +23,10 @@ const std::array<ClasseGerador, 6>& ClassesGerador();
 // it was, when the counts make the generation impossible.
 void GerarExemplo(Instancia& inst, int a, double f1, double f2, std::uint64_t semente);
 
+// A new instance of class `classe` (0..5) with Nb object and m item types, as GerarExemplo
+// makes it (and refuses it).
+Instancia InstanciaGerada(int classe, int Nb, int m, std::uint64_t semente);
+
 // A seed from the clock, for runs that need not be repeated.
 std::uint64_t SementeDoRelogio();
 

@@ -99,26 +99,16 @@ class TesteJanelaPrincipal : public QObject {
 
     // A generated instance whose report runs for tens of seconds, loaded from a file.
     void carregaInstanciaGrande() {
-        Instancia grande;
-        grande.Nb = 300;
-        grande.m = 300;
-        const ClasseGerador& c = ClassesGerador()[2];
-        GerarExemplo(grande, c.a, c.f1, c.f2, 7);
         const QString caminho = pasta.filePath(QStringLiteral("grande.txt"));
-        GravarArquivo(grande, caminho.toStdString());
+        GravarArquivo(InstanciaGerada(2, 300, 300, 7), caminho.toStdString());
         carrega(caminho);
         QCOMPARE(rotulo("Label2"), QStringLiteral("300"));
     }
 
     // Small, but the exact method cannot prove its optimum in minutes.
     void carregaInstanciaDificil() {
-        Instancia dificil;
-        dificil.Nb = 5;
-        dificil.m = 20;
-        const ClasseGerador& c = ClassesGerador()[2];
-        GerarExemplo(dificil, c.a, c.f1, c.f2, 3);
         const QString caminho = pasta.filePath(QStringLiteral("dificil.txt"));
-        GravarArquivo(dificil, caminho.toStdString());
+        GravarArquivo(InstanciaGerada(2, 5, 20, 3), caminho.toStdString());
         carrega(caminho);
     }
 

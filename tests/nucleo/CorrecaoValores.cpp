@@ -179,12 +179,7 @@ TEST(CorrecaoValores, InstanciasMinusculasContraForcaBruta) {
 }
 
 Instancia Gerada(int classe, int Nb, int m, std::uint64_t semente) {
-    const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(classe)];
-    Instancia inst;
-    inst.Nb = Nb;
-    inst.m = m;
-    GerarExemplo(inst, c.a, c.f1, c.f2, semente);
-    return inst;
+    return InstanciaGerada(classe, Nb, m, semente);
 }
 
 TEST(CorrecaoValores, MesmoPlanoEmCadaExecucao) {

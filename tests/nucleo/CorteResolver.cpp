@@ -108,12 +108,8 @@ TEST_F(CorteResolver, OtimoProvaEDizOLimiteInferior) {
 
 TEST_F(CorteResolver, CtrlCDevolveOMelhorPlanoAchado) {
     // Ten bar types and fifty item types of class 0: the search runs far past a second.
-    Instancia inst;
-    inst.Nb = 10;
-    inst.m = 50;
-    GerarExemplo(inst, ClassesGerador()[0].a, ClassesGerador()[0].f1, ClassesGerador()[0].f2, 1);
     const std::string arquivo = (pasta_ / "dificil.txt").string();
-    GravarArquivo(inst, arquivo);
+    GravarArquivo(InstanciaGerada(0, 10, 50, 1), arquivo);
 
     // A signal that comes late (the run over) must not end the test.
     struct sigaction nada {}, antes {};

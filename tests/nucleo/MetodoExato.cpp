@@ -11,14 +11,7 @@ namespace tirvano {
 namespace {
 
 // Ten bar types and fifty item types of class 0: a plan at once, no proof for many seconds.
-Instancia Dificil() {
-    Instancia inst;
-    inst.Nb = 10;
-    inst.m = 50;
-    const ClasseGerador& c = ClassesGerador()[0];
-    GerarExemplo(inst, c.a, c.f1, c.f2, 1);
-    return inst;
-}
+Instancia Dificil() { return InstanciaGerada(0, 10, 50, 1); }
 
 TEST(MetodoExato, SituacoesEOLimiteInferior) {
     struct Caso {

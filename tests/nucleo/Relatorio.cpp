@@ -395,11 +395,7 @@ TEST_F(Relatorio, DuasThreadsGravamOMesmoArquivoQueUma) {
     // The methods run side by side; the sections still come in the report's order, the
     // progress comes once per method from the calling thread, and a cancelled report
     // cancels every method in both ways alike and writes nothing.
-    Instancia inst;
-    inst.Nb = 4;
-    inst.m = 25;
-    const ClasseGerador& c = ClassesGerador()[3];
-    GerarExemplo(inst, c.a, c.f1, c.f2, 11);
+    const Instancia inst = InstanciaGerada(3, 4, 25, 11);
     Cancelamento cancelado;
     cancelado.cancela();
     for (const bool cancela : {false, true}) {
