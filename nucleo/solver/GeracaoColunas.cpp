@@ -431,21 +431,29 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
     ordemTipos_.clear();
     LimitantesMochila(mochila_, inst_.ComprimentoObjeto, tiposPorComprimento_,
                       limitanteTipo_.data());
+    // Only the types that can be of use are sorted: `inutil` holds for every bound above
+    // some value, so in the full order they would all come after the last useful one.
     for (int k = 1; k <= Nb_; ++k) {
         const double limitante = limitanteTipo_[static_cast<std::size_t>(k)];
-        limiteInferior_[static_cast<std::size_t>(k)] =
-            inst_.ComprimentoObjeto[k] - limitante - VetorDual_[m_ + k];
-        ordemTipos_.push_back(k);
+        const double inferiorK = inst_.ComprimentoObjeto[k] - limitante - VetorDual_[m_ + k];
+        limiteInferior_[static_cast<std::size_t>(k)] = inferiorK;
+        if (!inutil(inferiorK)) ordemTipos_.push_back(k);
     }
     const double* inferior = limiteInferior_.data();
-    std::sort(ordemTipos_.begin(), ordemTipos_.end(), [inferior](int a, int b) {
-        return inferior[a] < inferior[b] || (inferior[a] == inferior[b] && a < b);
-    });
+    // Taken from a heap in the order of (bound, k): the loop mostly stops after a few types,
+    // so a full sort would be wasted.
+    const auto depois = [inferior](int a, int b) {
+        return inferior[b] < inferior[a] || (inferior[b] == inferior[a] && b < a);
+    };
+    std::make_heap(ordemTipos_.begin(), ordemTipos_.end(), depois);
     d = inicial;
     t = 0;
-    for (const int k : ordemTipos_) {
+    while (!ordemTipos_.empty()) {
+        std::pop_heap(ordemTipos_.begin(), ordemTipos_.end(), depois);
+        const int k = ordemTipos_.back();
+        ordemTipos_.pop_back();
         const double inferiorK = inferior[k];
-        // Sorted by (bound, k): once one type is out, every later one is too.
+        // In order of (bound, k): once one type is out, every later one is too.
         if (inutil(inferiorK) || inferiorK > d || (inferiorK == d && k > t)) break;
         const double F = MochilaOrdenada(inst_, k, padrao_, mochila_);
         const double G = inst_.ComprimentoObjeto[k] - F - VetorDual_[m_ + k];

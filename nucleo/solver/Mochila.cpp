@@ -54,6 +54,7 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.tamanhoAtiva.resize(t);
     e.limiteAtiva.resize(t);
     e.precoAtiva.resize(t);
+    e.razaoAtiva.resize(t);
     e.menorTamanhoDesde.resize(t);
     e.proximoMaisCurto.resize(t);
     e.pilhaAtiva.resize(t);
@@ -72,22 +73,53 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.razaoAnterior.resize(t);
 }
 
+// The stable merge of two sorted runs of n entries each into `saida`, done from both ends at
+// once: the front takes the first n entries of the merge, the back the last n, as two
+// independent chains. With runs of equal length neither end can run past its run.
+void MesclaParidade(const EspacoMochila::Chave* esquerda, const EspacoMochila::Chave* direita,
+                    EspacoMochila::Chave* saida, int n) {
+    const EspacoMochila::Chave* a = esquerda;
+    const EspacoMochila::Chave* b = direita;
+    const EspacoMochila::Chave* ua = esquerda + n - 1;
+    const EspacoMochila::Chave* ub = direita + n - 1;
+    EspacoMochila::Chave* frente = saida;
+    EspacoMochila::Chave* fundo = saida + 2 * n - 1;
+    for (int passo = 0; passo < n; ++passo) {
+        // Front: the right entry first only when its ratio is strictly larger.
+        const bool direitaAntes = b->razao > a->razao;
+        *frente++ = *(direitaAntes ? b : a);
+        b += direitaAntes;
+        a += !direitaAntes;
+        // Back: the left entry last only when its ratio is strictly smaller.
+        const bool esquerdaDepois = ua->razao < ub->razao;
+        *fundo-- = *(esquerdaDepois ? ua : ub);
+        ua -= esquerdaDepois;
+        ub -= !esquerdaDepois;
+    }
+}
+
 // Stable sort by non-increasing ratio: the order of an insertion sort that moves an entry
 // past its predecessors only while their ratio is strictly smaller. Bottom-up merge sort
-// between two buffers, so that m = 300 costs m log m instead of m^2 per call. Returns the
-// buffer that holds the result.
+// between two buffers, so that m = 300 costs m log m instead of m^2 per call; the merge
+// picks its source without a branch (the ratios are close to random, so a branch would
+// mostly be mispredicted). Returns the buffer that holds the result.
 EspacoMochila::Chave* OrdenaEstavel(EspacoMochila::Chave* v, EspacoMochila::Chave* aux, int m) {
     for (int largura = 1; largura < m; largura *= 2) {
         for (int inicio = 0; inicio < m; inicio += 2 * largura) {
             const int meio = std::min(inicio + largura, m);
             const int fim = std::min(inicio + 2 * largura, m);
+            if (meio - inicio == fim - meio) {
+                MesclaParidade(v + inicio, v + meio, aux + inicio, meio - inicio);
+                continue;
+            }
             int a = inicio, b = meio, saida = inicio;
             while (a < meio && b < fim) {
                 // The right entry goes first only when its ratio is strictly larger.
-                if (v[b].razao > v[a].razao)
-                    aux[saida++] = v[b++];
-                else
-                    aux[saida++] = v[a++];
+                const bool direita = v[b].razao > v[a].razao;
+                const EspacoMochila::Chave* origem = direita ? v + b : v + a;
+                aux[saida++] = *origem;
+                b += direita;
+                a += !direita;
             }
             while (a < meio) aux[saida++] = v[a++];
             while (b < fim) aux[saida++] = v[b++];
@@ -123,33 +155,42 @@ bool Antes(const EspacoMochila::Chave& a, const EspacoMochila::Chave& b) {
 }
 
 // The order of the last call repaired for the new ratios: the items whose ratio changed are
-// taken out, sorted, and merged back. The order is a strict total one, so this gives
-// exactly the stable sort's result. False when too many changed to be worth it.
+// taken out, sorted, and merged back with the others in their old order, in O(m + k log k)
+// for k changed items. The order is a strict total one, so this gives exactly the stable
+// sort's result. False when nearly every item changed: a full sort is then as cheap.
 bool ReparaOrdem(EspacoMochila& e, int m) {
-    EspacoMochila::Chave* mudadas = e.chavesAuxiliar.data();
+    EspacoMochila::Chave* mudadas = e.chaves.data();
     int numMudadas = 0;
     const double* nova = e.razaoItem.data();
+    const double* anterior = e.razaoAnterior.data();
+    const int maximo = m - m / 8;
     for (int i = 1; i <= m; ++i)
-        if (nova[i] != e.razaoAnterior[static_cast<std::size_t>(i)]) {
-            if (4 * (numMudadas + 1) > m) return false;
+        if (nova[i] != anterior[i]) {
+            if (numMudadas == maximo) return false;
             mudadas[numMudadas++] = {nova[i], i};
         }
     if (numMudadas == 0) return true;
-    std::sort(mudadas, mudadas + numMudadas, Antes);
+    // Collected in item order, so the stable sort breaks ties by the lower item.
+    mudadas = OrdenaEstavel(mudadas, e.chavesAuxiliar.data(), numMudadas);
     // The unchanged entries in their old order, then merged with the changed ones.
     int* ordem = e.itemDaPosicao.data();  // positions 1..m
-    int* fixas = e.auxiliar.data();
+    EspacoMochila::Chave* fixas = mudadas == e.chaves.data() ? e.chavesAuxiliar.data()
+                                                              : e.chaves.data();
     int numFixas = 0;
     for (int pos = 1; pos <= m; ++pos) {
         const int item = ordem[pos];
-        if (nova[item] == e.razaoAnterior[static_cast<std::size_t>(item)]) fixas[numFixas++] = item;
+        fixas[numFixas] = {nova[item], item};
+        numFixas += nova[item] == anterior[item];
     }
+    // End marks that come after every entry, so that the merge needs no bounds checks.
+    fixas[numFixas] = {-std::numeric_limits<double>::infinity(), m + 1};
+    mudadas[numMudadas] = {-std::numeric_limits<double>::infinity(), m + 1};
     int a = 0, c = 0;
     for (int pos = 1; pos <= m; ++pos) {
-        if (c >= numMudadas || (a < numFixas && Antes({nova[fixas[a]], fixas[a]}, mudadas[c])))
-            ordem[pos] = fixas[a++];
-        else
-            ordem[pos] = mudadas[c++].item;
+        const bool fixa = Antes(fixas[a], mudadas[c]);
+        ordem[pos] = fixa ? fixas[a].item : mudadas[c].item;
+        a += fixa;
+        c += !fixa;
     }
     return true;
 }
@@ -200,24 +241,34 @@ namespace {
 // Cumulative length and value of the leading entries of positive price (they come first:
 // the order is by ratio and every length is positive).
 void PreparaLimitante(EspacoMochila& e, int numAtivas) {
-    e.limitanteUtil = true;
-    e.maiorRazaoAbsoluta = 0;
-    e.numPositivas = 0;
-    e.comprimentoAcumulado[0] = 0;
-    e.valorAcumulado[0] = 0;
+    // Locals and raw pointers, so that the running values stay in registers.
+    bool util = true;
+    double maiorRazao = 0;
+    int numPositivas = 0;
+    const double* razaoAtiva = e.razaoAtiva.data();
+    const double* precoAtiva = e.precoAtiva.data();
+    const std::int64_t* tamanhoAtiva = e.tamanhoAtiva.data();
+    const std::int64_t* limiteAtiva = e.limiteAtiva.data();
+    std::int64_t* comprimento = e.comprimentoAcumulado.data();
+    double* valor = e.valorAcumulado.data();
+    const std::int64_t maiorObjeto = e.maiorObjeto;
+    comprimento[0] = 0;
+    valor[0] = 0;
     for (int j = 0; j < numAtivas; ++j) {
-        const auto uj = static_cast<std::size_t>(j);
-        const double razao = e.precoAtiva[uj] / static_cast<double>(e.tamanhoAtiva[uj]);
-        if (!std::isfinite(razao)) e.limitanteUtil = false;
-        e.maiorRazaoAbsoluta = std::max(e.maiorRazaoAbsoluta, std::fabs(razao));
-        if (e.precoAtiva[uj] > 0) {
-            if (e.numPositivas != j || razao < 1e-100) e.limitanteUtil = false;
-            const std::int64_t u = std::min(e.limiteAtiva[uj], e.maiorObjeto / e.tamanhoAtiva[uj]);
-            e.comprimentoAcumulado[uj + 1] = e.comprimentoAcumulado[uj] + u * e.tamanhoAtiva[uj];
-            e.valorAcumulado[uj + 1] = e.valorAcumulado[uj] + static_cast<double>(u) * e.precoAtiva[uj];
-            e.numPositivas = j + 1;
+        const double razao = razaoAtiva[j];
+        if (!std::isfinite(razao)) util = false;
+        maiorRazao = std::max(maiorRazao, std::fabs(razao));
+        if (precoAtiva[j] > 0) {
+            if (numPositivas != j || razao < 1e-100) util = false;
+            const std::int64_t u = std::min(limiteAtiva[j], maiorObjeto / tamanhoAtiva[j]);
+            comprimento[j + 1] = comprimento[j] + u * tamanhoAtiva[j];
+            valor[j + 1] = valor[j] + static_cast<double>(u) * precoAtiva[j];
+            numPositivas = j + 1;
         }
     }
+    e.limitanteUtil = util;
+    e.maiorRazaoAbsoluta = maiorRazao;
+    e.numPositivas = numPositivas;
 }
 
 }  // namespace
@@ -240,15 +291,23 @@ double RelaxacaoDesde(const EspacoMochila& e, int primeira, std::int64_t C) {
     const std::int64_t* acumulado = e.comprimentoAcumulado.data();
     const double* valor = e.valorAcumulado.data();
     const std::int64_t base = acumulado[primeira];
-    // Entries primeira..q-1 fit whole: the largest q with acumulado[q] - base <= C.
-    const int q = static_cast<int>(std::upper_bound(acumulado + primeira,
-                                                    acumulado + e.numPositivas + 1, base + C) -
+    // Entries primeira..q-1 fit whole: the largest q with acumulado[q] - base <= C. The
+    // residual is mostly small, so q is near primeira: gallop from there, then bisect.
+    const int ultimo = e.numPositivas;
+    const std::int64_t alvo = base + C;
+    int passo = 1;
+    int baixo = primeira;  // acumulado[baixo] <= alvo
+    while (baixo + passo <= ultimo && acumulado[baixo + passo] <= alvo) {
+        baixo += passo;
+        passo *= 2;
+    }
+    const int alto = std::min(baixo + passo, ultimo + 1);  // acumulado[alto] > alvo, or the end
+    const int q = static_cast<int>(std::upper_bound(acumulado + baixo + 1, acumulado + alto, alvo) -
                                    acumulado) - 1;
     double relaxacao = valor[q] - valor[primeira];
     if (q < e.numPositivas) {
         const auto uq = static_cast<std::size_t>(q);
-        relaxacao += e.precoAtiva[uq] / static_cast<double>(e.tamanhoAtiva[uq]) *
-                     static_cast<double>(C - (acumulado[q] - base));
+        relaxacao += e.razaoAtiva[uq] * static_cast<double>(C - (acumulado[q] - base));
     }
     return relaxacao;
 }
@@ -278,8 +337,7 @@ void LimitantesMochila(const EspacoMochila& e, const Vetor& comprimentos,
         double relaxacao = valor[q] - valor[0];
         if (q < e.numPositivas) {
             const auto uq = static_cast<std::size_t>(q);
-            relaxacao += e.precoAtiva[uq] / static_cast<double>(e.tamanhoAtiva[uq]) *
-                         static_cast<double>(C - (acumulado[q] - base));
+            relaxacao += e.razaoAtiva[uq] * static_cast<double>(C - (acumulado[q] - base));
         }
         limitante[k] = relaxacao + MargemArredondamento(e, C);
     }
@@ -298,6 +356,8 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
             e.tamanhoAtiva[j] = e.tamanho[static_cast<std::size_t>(pos)];
             e.limiteAtiva[j] = u;
             e.precoAtiva[j] = e.preco[static_cast<std::size_t>(pos)];
+            // The same quotient as preco / length, computed once by OrdenaPorRazao.
+            e.razaoAtiva[j] = e.razao[static_cast<std::size_t>(pos)];
         }
     }
     const auto fim = static_cast<std::size_t>(numAtivas);
@@ -308,14 +368,17 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
         e.menorTamanhoDesde[uj] = std::min(e.tamanhoAtiva[uj], e.menorTamanhoDesde[uj + 1]);
     }
     PreparaLimitante(e, numAtivas);
-    // Next strictly shorter entry, by a stack of entries of increasing length.
-    int* pilha = e.auxiliar.data();
-    int topo = 0;
+    // Next strictly shorter entry: from j + 1, follow the links already made past entries
+    // at least as long. The end mark's length 0 is shorter than every entry (the
+    // enumeration never reads it: nothing fits where menorTamanhoDesde says so).
+    std::int64_t* tamanho = e.tamanhoAtiva.data();
+    EspacoMochila::MaisCurto* proximo = e.proximoMaisCurto.data();
+    tamanho[fim] = 0;
     for (int j = numAtivas - 1; j >= 0; --j) {
-        const std::int64_t tj = e.tamanhoAtiva[static_cast<std::size_t>(j)];
-        while (topo > 0 && e.tamanhoAtiva[static_cast<std::size_t>(pilha[topo - 1])] >= tj) --topo;
-        e.proximoMaisCurto[static_cast<std::size_t>(j)] = topo > 0 ? pilha[topo - 1] : numAtivas;
-        pilha[topo++] = j;
+        const std::int64_t tj = tamanho[j];
+        int q = j + 1;
+        while (tamanho[q] >= tj) q = proximo[q].ativa;
+        proximo[j] = {tamanho[q], q};
     }
 }
 
@@ -360,9 +423,15 @@ private:
     // next shorter one.
     void Preenche(int j, std::int64_t residuo) {
         while (residuo >= menorDesde_[j]) {  // something after j still fits
-            while (tamanhoAtiva_[j] > residuo) j = maisCurto_[j];
-            const std::int64_t tamanho = tamanhoAtiva_[j];
-            const std::int64_t c = std::min(limiteAtiva_[j], residuo / tamanho);
+            std::int64_t tamanho = tamanhoAtiva_[j];
+            while (tamanho > residuo) {
+                const EspacoMochila::MaisCurto salto = maisCurto_[j];
+                j = salto.ativa;
+                tamanho = salto.tamanho;
+            }
+            // min(u, residual / l), dividing only when u pieces do not all fit.
+            const std::int64_t u = limiteAtiva_[j];
+            const std::int64_t c = u * tamanho <= residuo ? u : residuo / tamanho;
             const double valorAntes = topo_ > 0 ? pValor_[topo_] : 0.0;
             const std::int64_t compAntes = topo_ > 0 ? pComp_[topo_] : 0;
             ++topo_;
@@ -441,7 +510,7 @@ private:
     const double* precoAtiva_;
     const int* ativas_;
     const std::int64_t* menorDesde_;
-    const int* maisCurto_;
+    const EspacoMochila::MaisCurto* maisCurto_;
     int* pAtiva_;
     std::int64_t* pQuant_;
     std::int64_t* pComp_;

@@ -38,9 +38,14 @@ struct EspacoMochila {
     // strictly shorter than entry j (entries in between cannot fit where j does not).
     std::vector<int> ativas;
     std::vector<std::int64_t> tamanhoAtiva, limiteAtiva;
-    std::vector<double> precoAtiva;
+    std::vector<double> precoAtiva, razaoAtiva;  // razaoAtiva: precoAtiva / tamanhoAtiva
     std::vector<std::int64_t> menorTamanhoDesde;
-    std::vector<int> proximoMaisCurto;
+    // (The next shorter entry is kept with its length, so that a jump is one load.)
+    struct MaisCurto {
+        std::int64_t tamanho;
+        int ativa;
+    };
+    std::vector<MaisCurto> proximoMaisCurto;
     // The enumeration keeps only the nonzero counts of the current pattern, as a stack of
     // (index into `ativas`, count, value and length of the prefix ending there).
     std::vector<int> pilhaAtiva;

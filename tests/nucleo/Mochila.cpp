@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -173,6 +174,41 @@ TEST(Mochila, EspacoReutilizadoDaOMesmoResultado) {
             const double v = Mochila(inst, preco, separado, *limite, k);
             EXPECT_EQ(MochilaOrdenada(inst, k, reutilizado, espaco), v);
             EXPECT_EQ(reutilizado, separado);
+        }
+    }
+}
+
+// The ratio order kept in the workspace, whether sorted anew or repaired from the previous
+// call, is always the stable sort by non-increasing ratio: rounds that change a few, most or
+// all prices, with many ties and infinite prices, over sizes with runs of unequal length.
+TEST(Mochila, OrdemPorRazaoReparadaIgualAOrdenacaoEstavel) {
+    std::mt19937 gerador(11);
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    for (const int m : {1, 2, 7, 64, 300, 301}) {
+        std::vector<int> tamanhos;
+        for (int i = 0; i < m; ++i) tamanhos.push_back(sorteia(1, 4));
+        const Instancia inst = CriaInstancia({100}, {1}, tamanhos, std::vector<int>(m, 1));
+        VetorReal preco(m);
+        for (int i = 1; i <= m; ++i) preco[i] = sorteia(-3, 8);
+        EspacoMochila espaco;
+        for (int rodada = 0; rodada < 40; ++rodada) {
+            const int mudam = std::vector<int>{0, 1, m / 5, m / 2, m - 1, m}[rodada % 6];
+            for (int c = 0; c < mudam; ++c) {
+                const int i = sorteia(1, m);
+                const int tipo = sorteia(0, 20);
+                preco[i] = tipo == 0   ? std::numeric_limits<double>::infinity()
+                           : tipo == 1 ? -std::numeric_limits<double>::infinity()
+                                       : sorteia(-3, 8) + sorteia(0, 1) * 0.5;
+            }
+            OrdenaPorRazao(inst, preco, espaco);
+            std::vector<int> esperada(static_cast<std::size_t>(m));
+            for (int i = 0; i < m; ++i) esperada[static_cast<std::size_t>(i)] = i + 1;
+            std::stable_sort(esperada.begin(), esperada.end(), [&](int a, int b) {
+                return preco[a] / inst.TamanhoItem[a] > preco[b] / inst.TamanhoItem[b];
+            });
+            const std::vector<int> obtida(espaco.itemDaPosicao.begin() + 1,
+                                          espaco.itemDaPosicao.begin() + m + 1);
+            ASSERT_EQ(obtida, esperada) << "m = " << m << ", rodada " << rodada;
         }
     }
 }
