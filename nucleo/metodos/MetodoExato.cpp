@@ -27,15 +27,16 @@ struct Preparo {
 
 // The fast constructive heuristics first (their best plan is the search's start), then the
 // relaxation, then the heuristics that round it. Each runs through the runner with a token
-// that also ends at the deadline given; a run cut short just gives nothing.
+// that also ends at a deadline (the rounding heuristics' is earlier); a run cut short just
+// gives nothing.
 Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
-                const Cancelamento& limite) {
-    ParametrosExecucao parametros;
-    parametros.cancelamento = &limite;
-    parametros.relogio = RelogioContinuo();
+                const Cancelamento& limite, const Cancelamento& limiteExtras) {
     Preparo p;
-    auto considera = [&](const DescricaoMetodo& d) {
+    auto considera = [&](const DescricaoMetodo& d, const Cancelamento& limite) {
         if (limite.cancelado()) return;
+        ParametrosExecucao parametros;
+        parametros.cancelamento = &limite;
+        parametros.relogio = RelogioContinuo();
         const ResultadoMetodo r = ExecutaMetodo(d, inst, parametros);
         if (!r.temPlano) return;
         if (!d.planoInteiro) {
@@ -52,13 +53,13 @@ Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
         }
     };
     for (const DescricaoMetodo& d : Metodos())
-        if (d.grupo == GrupoMetodo::Construtivos) considera(d);
+        if (d.grupo == GrupoMetodo::Construtivos) considera(d, limite);
     for (const DescricaoMetodo& d : Metodos())
-        if (EhRelaxacao(d)) considera(d);
+        if (EhRelaxacao(d)) considera(d, limite);
     // The heuristics built on the relaxation often start the search lower still (measured:
     // up to a third less loss on small instances), when they fit in the time given to them.
     for (const DescricaoMetodo& d : Metodos())
-        if (d.grupo == GrupoMetodo::Residuais && !EhRelaxacao(d)) considera(d);
+        if (d.grupo == GrupoMetodo::Residuais && !EhRelaxacao(d)) considera(d, limiteExtras);
     return p;
 }
 
@@ -107,13 +108,14 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
     const Agora::time_point inicio = Agora::now();
     const auto prazo = inicio + std::chrono::duration_cast<Agora::duration>(
                                     std::chrono::duration<double>(parametros.limiteSegundos));
-    // A quarter of the time at most for the start; the search gets the rest.
-    const auto prazoPreparo = inicio + std::chrono::duration_cast<Agora::duration>(
-                                           std::chrono::duration<double>(
-                                               parametros.limiteSegundos / 4));
-    const Cancelamento limite(parametros.cancelamento, prazoPreparo);
+    const Cancelamento limite(parametros.cancelamento, prazo);
+    // The rounding heuristics only add to the start: a quarter of the time at most.
+    const auto prazoExtras = inicio + std::chrono::duration_cast<Agora::duration>(
+                                          std::chrono::duration<double>(
+                                              parametros.limiteSegundos / 4));
+    const Cancelamento limiteExtras(parametros.cancelamento, prazoExtras);
     const ProblemaCorte problema = ProblemaDe(inst);
-    const Preparo preparo = Prepara(inst, problema, limite);
+    const Preparo preparo = Prepara(inst, problema, limite, limiteExtras);
 
     OpcoesExato opcoes;
     opcoes.limiteSegundos =
