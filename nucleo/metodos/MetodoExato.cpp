@@ -56,6 +56,10 @@ Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
         if (d.grupo == GrupoMetodo::Construtivos) considera(d, limite);
     for (const DescricaoMetodo& d : Metodos())
         if (EhRelaxacao(d)) considera(d, limite);
+    // Losses are whole: a start at the relaxation's loss rounded up is already optimal.
+    if (p.perdaRelaxada &&
+        p.melhorPerda <= std::ceil(*p.perdaRelaxada - 1e-6 * std::max(1.0, *p.perdaRelaxada)))
+        return p;
     // The heuristics built on the relaxation often start the search lower still (measured:
     // up to a third less loss on small instances), when they fit in the time given to them.
     for (const DescricaoMetodo& d : Metodos())
