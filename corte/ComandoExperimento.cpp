@@ -100,7 +100,7 @@ std::string MetodosPadrao() {
 constexpr Opcao kOpcoes[] = {{"--classes", true}, {"--nb", true},       {"--m", true},
                              {"--instancias", true}, {"--semente", true}, {"--metodos", true},
                              {"--threads", true},  {"--csv", true},    {"--kerf", true},
-                             {"--refilo", true},   {"--sobra-minima", true}};
+                             {"--refilo", true},   {"--sobra-minima", true}, {"--limite", true}};
 
 // Usage errors (an unknown option, a missing value, a loose argument) return nothing; bad
 // values throw ErroEntrada.
@@ -131,6 +131,8 @@ std::optional<OpcoesExperimento> LeOpcoes(const Argumentos& argumentos) {
     const auto threads = linha->valor("--threads");
     o.threads = threads ? Positivo("--threads", *threads) : ThreadsPadrao();
     o.csv = linha->valor("--csv");
+    if (const auto limite = linha->valor("--limite"))
+        o.plano.limiteSegundos = LimiteDeTempo(*limite);
     AplicaGeometria(*linha, o.plano.kerf, o.plano.refilo, o.plano.sobraMinima);
     return o;
 }

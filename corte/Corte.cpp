@@ -51,7 +51,7 @@ std::string TextoUso() {
            "  corte gerar CLASSE NB M SAIDA [--semente N]\n"
            "  corte experimento [--classes C,...] [--nb NB,...] [--m M,...] [--instancias N]\n"
            "                    [--semente N] [--metodos METODO,...] [--threads N]\n"
-           "                    [--csv ARQUIVO] [GEOMETRIA]\n"
+           "                    [--limite S] [--csv ARQUIVO] [GEOMETRIA]\n"
            "  corte importar ITENS.csv [BARRAS.csv] SAIDA\n"
            "  corte --help\n"
            "\n" +
@@ -76,7 +76,7 @@ std::string TextoUso() {
            "cada M. Padrões: --classes 0,1,2,3,4,5 --nb 5 --m 20 --instancias 10 --semente 1,\n"
            "os métodos sem limite de tempo, --threads conforme os núcleos (até 4). --csv grava\n"
            "uma linha por instância e método, com a semente da instância (para corte gerar\n"
-           "--semente).\n";
+           "--semente). --limite S vale por execução dos métodos com limite (padrão 60).\n";
 }
 
 double LimiteDeTempo(const std::string& texto) {

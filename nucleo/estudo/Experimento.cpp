@@ -26,9 +26,11 @@ std::uint64_t Mistura(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-ExecucaoExperimento ExecutaUm(const DescricaoMetodo& metodo, const Instancia& inst) {
+ExecucaoExperimento ExecutaUm(const DescricaoMetodo& metodo, const Instancia& inst,
+                              double limiteSegundos) {
     ParametrosExecucao parametros;
     parametros.relogio = RelogioContinuo();
+    parametros.limiteSegundos = limiteSegundos;
     const ResultadoMetodo r = ExecutaMetodo(metodo, inst, parametros);
     ExecucaoExperimento e;
     e.factivel = r.temPlano;
@@ -62,7 +64,8 @@ std::vector<CasoExperimento> CasosDoPlano(const PlanoExperimento& plano) {
                 for (int indice = 1; indice <= plano.instancias; ++indice)
                     casos.push_back({classe, Nb, m, indice,
                                      SementeDaInstancia(plano.semente, classe, Nb, m, indice),
-                                     plano.kerf, plano.refilo, plano.sobraMinima});
+                                     plano.kerf, plano.refilo, plano.sobraMinima,
+                                     plano.limiteSegundos});
     return casos;
 }
 
@@ -98,7 +101,7 @@ ResultadoCaso ResolveCasoGerado(const CasoExperimento& caso,
 
     for (const DescricaoMetodo* metodo : metodos) {
         try {
-            r.execucoes.push_back(ExecutaUm(*metodo, inst));
+            r.execucoes.push_back(ExecutaUm(*metodo, inst, caso.limiteSegundos));
         } catch (const std::exception& e) {
             ExecucaoExperimento falha;
             falha.erro = e.what();

@@ -27,6 +27,7 @@ struct PlanoExperimento {
     std::vector<const DescricaoMetodo*> metodos;
     // Shop-floor values set on every generated instance (modelo/GeometriaPadrao).
     int kerf = 0, refilo = 0, sobraMinima = 0;
+    double limiteSegundos = 60;  // for the methods with a time limit
 };
 
 // One instance of the plan. indice runs 1..instancias.
@@ -37,6 +38,7 @@ struct CasoExperimento {
     int indice = 0;
     std::uint64_t semente = 0;  // the generator's seed for this instance
     int kerf = 0, refilo = 0, sobraMinima = 0;  // from the plan
+    double limiteSegundos = 60;                  // from the plan
 };
 
 // The seed of one instance, mixed from the base seed, class, counts and index. It is below

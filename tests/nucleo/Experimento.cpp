@@ -307,6 +307,7 @@ TEST(ComandoExperimento, OpcoesErradas) {
         {{"--metodos", "ffd,ffd"}, corte::kEntradaInvalida, "Método repetido"},
         {{"--threads", "0"}, corte::kEntradaInvalida, "Valor inválido em --threads"},
         {{"--csv", "/nao/existe/x.csv"}, corte::kEntradaInvalida, "Não foi possível criar"},
+        {{"--limite", "0"}, corte::kUsoIncorreto, "Limite de tempo inválido em --limite"},
     };
     for (const CasoOpcoes& c : casos) {
         corte::Argumentos a = {"experimento"};
@@ -316,6 +317,16 @@ TEST(ComandoExperimento, OpcoesErradas) {
         EXPECT_NE(erro.str().find(c.trecho), std::string::npos) << a[1] << ": " << erro.str();
         EXPECT_EQ(saida.str(), "") << a[1];
     }
+}
+
+TEST(ResolveCasoGerado, LimiteDeTempoChegaAoMetodoExato) {
+    // Class 0 at Nb 10, m 50: the exact method proves nothing for far longer than 60 s.
+    CasoExperimento caso{0, 10, 50, 1, 1};
+    caso.limiteSegundos = 0.5;
+    const ResultadoCaso r = ResolveCasoGerado(caso, {M("otimo")});
+    ASSERT_EQ(r.execucoes.size(), 1u);
+    EXPECT_TRUE(r.execucoes[0].factivel);
+    EXPECT_LT(r.execucoes[0].tempo, 30);
 }
 
 TEST(ComandoExperimento, PulaInstanciasImpossiveisEResumeAsOutras) {
