@@ -16,7 +16,7 @@
 
 #include "estudo/Gerador.h"
 #include "estudo/RelatorioComparativo.h"
-#include "solver/GeracaoColunasDetalhada.h"
+#include "MedeRelaxacao.h"
 
 namespace tirvano {
 namespace {
@@ -24,13 +24,9 @@ namespace {
 // A generated instance of one class; the generator may refuse a size (class 5 at m 300
 // with some seeds): the next seed is tried.
 bool Gera(Instancia& inst, int classe, int Nb, int m, std::uint64_t semente) {
-    const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(classe)];
     for (std::uint64_t s = semente; s < semente + 20; ++s) {
-        inst = Instancia{};
-        inst.Nb = Nb;
-        inst.m = m;
         try {
-            GerarExemplo(inst, c.a, c.f1, c.f2, s);
+            inst = InstanciaGerada(classe, Nb, m, s);
             return true;
         } catch (const std::exception&) {
         }
@@ -56,19 +52,6 @@ Instancia Milimetros(int Nb, int m, std::uint64_t semente) {
     return CriaInstancia(L, e, l, d);
 }
 
-void Relaxacao(benchmark::State& estado, const Instancia& inst) {
-    SolucaoCorte sol(inst);
-    DiagnosticoGeracao diagnostico;
-    bool factivel = false;
-    for (auto _ : estado) {
-        factivel = GeracaoColunasDetalhada(inst, sol, inst.DemandaItem, inst.EstoqueObjeto,
-                                           OpcoesGeracao{}, &diagnostico);
-        benchmark::ClobberMemory();
-    }
-    estado.counters["pivos"] = diagnostico.pivos;
-    estado.counters["objetos"] = factivel ? SomaQuantidades(sol) : -1;
-}
-
 void Relatorio(benchmark::State& estado, const Instancia& inst) {
     const std::string caminho = "/tmp/bench_tirvano_relatorio_" + std::to_string(::getpid()) + ".txt";
     ParametrosExecucao parametros;
@@ -79,7 +62,7 @@ void Relatorio(benchmark::State& estado, const Instancia& inst) {
 
 void Registra(const std::string& nome, const Instancia& inst, bool relatorio) {
     benchmark::RegisterBenchmark(("Grande/Relaxacao/" + nome).c_str(),
-                                 [inst](benchmark::State& e) { Relaxacao(e, inst); })
+                                 [inst](benchmark::State& e) { MedeRelaxacao(e, inst); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     if (relatorio)
@@ -102,7 +85,7 @@ const bool kRegistrados = [] {
             if (!Gera(inst, classe, 100, m, 1)) continue;
             benchmark::RegisterBenchmark(
                 ("Crescimento/classe" + std::to_string(classe) + "/Nb100/m" + std::to_string(m)).c_str(),
-                [inst](benchmark::State& e) { Relaxacao(e, inst); })
+                [inst](benchmark::State& e) { MedeRelaxacao(e, inst); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
         }

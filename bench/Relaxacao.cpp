@@ -8,8 +8,7 @@
 #include <string>
 
 #include "estudo/Gerador.h"
-#include "solver/GeracaoColunas.h"
-#include "solver/GeracaoColunasDetalhada.h"
+#include "MedeRelaxacao.h"
 
 namespace tirvano {
 namespace {
@@ -20,27 +19,14 @@ struct Tamanho {
 constexpr Tamanho kTamanhos[] = {{5, 50}, {20, 100}, {100, 200}};
 
 void ExecutaRelaxacao(benchmark::State& estado, int classe, Tamanho t) {
-    const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(classe)];
     Instancia inst;
-    inst.Nb = t.Nb;
-    inst.m = t.m;
     try {
-        GerarExemplo(inst, c.a, c.f1, c.f2, static_cast<std::uint64_t>(7919 * classe + t.m + t.Nb));
+        inst = InstanciaGerada(classe, t.Nb, t.m, static_cast<std::uint64_t>(7919 * classe + t.m + t.Nb));
     } catch (const std::exception& e) {
         estado.SkipWithError(e.what());
         return;
     }
-    SolucaoCorte sol(inst);
-    DiagnosticoGeracao diagnostico;
-    bool factivel = false;
-    for (auto _ : estado) {
-        factivel = GeracaoColunasDetalhada(inst, sol, inst.DemandaItem, inst.EstoqueObjeto,
-                                           OpcoesGeracao{}, &diagnostico);
-        benchmark::ClobberMemory();
-    }
-    estado.counters["pivos"] = diagnostico.pivos;
-    estado.counters["objetos"] = factivel ? SomaQuantidades(sol) : -1;
-    estado.counters["padroes"] = factivel ? sol.NumPadroes : 0;
+    MedeRelaxacao(estado, inst);
 }
 
 const bool kRegistrados = [] {

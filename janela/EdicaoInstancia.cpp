@@ -79,21 +79,6 @@ int& Valor(Instancia& inst, CampoInstancia campo, int linha) {
     return inst.DemandaItem[linha];
 }
 
-bool MesmaInstancia(const Instancia& a, const Instancia& b) {
-    if (a.Nb != b.Nb || a.m != b.m) return false;
-    if (a.Kerf != b.Kerf || a.Refilo != b.Refilo || a.SobraMinima != b.SobraMinima ||
-        a.Unidade != b.Unidade)
-        return false;
-    for (int k = 1; k <= a.Nb; ++k)
-        if (a.ComprimentoObjeto[k] != b.ComprimentoObjeto[k] ||
-            a.EstoqueObjeto[k] != b.EstoqueObjeto[k])
-            return false;
-    for (int i = 1; i <= a.m; ++i)
-        if (a.TamanhoItem[i] != b.TamanhoItem[i] || a.DemandaItem[i] != b.DemandaItem[i])
-            return false;
-    return true;
-}
-
 std::optional<QString> InsereObjeto(Instancia& inst, int posicao, int comprimento) {
     if (auto recusa = VerificaDimensoes(inst.Nb + 1, inst.m)) return Texto(*recusa);
     AbreEspaco(posicao, inst.Nb, inst.ComprimentoObjeto, inst.EstoqueObjeto, inst.IdObjeto);

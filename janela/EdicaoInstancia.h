@@ -22,10 +22,6 @@ ValorDigitado ValidaValor(CampoInstancia campo, const QString& texto);
 
 int& Valor(Instancia& inst, CampoInstancia campo, int linha);
 
-// Same counts, the same values in 1..Nb and 1..m and the same kerf, trims, minimum offcut and
-// unit (IdObjeto, a label, is not compared).
-bool MesmaInstancia(const Instancia& a, const Instancia& b);
-
 // A row after `posicao` (0: first) with the given length and nothing to cut or in stock; the
 // object labels become 1..Nb. Nothing when the new count would be refused: then the reason.
 std::optional<QString> InsereObjeto(Instancia& inst, int posicao, int comprimento);

@@ -820,15 +820,9 @@ void JanelaPrincipal::insereLinha(bool objetos) {
     const int total = objetos ? inst_.Nb : inst_.m;
     const int atual = grade->currentRow() >= 0 ? std::min(grade->currentRow() + 1, total) : total;
     const int comprimento = objetos ? inst_.ComprimentoObjeto[atual] : inst_.TamanhoItem[atual];
-    const auto recusa =
-        objetos ? InsereObjeto(inst_, atual, comprimento) : InsereItem(inst_, atual, comprimento);
-    if (recusa) {
-        statusBar()->showMessage(*recusa, 10000);
+    if (!aplicaMudancaDeLinhas(objetos ? InsereObjeto(inst_, atual, comprimento)
+                                       : InsereItem(inst_, atual, comprimento)))
         return;
-    }
-    PreencheGradesDados(true);
-    alterada_ = true;
-    dadosMudaram();
     grade->setCurrentCell(atual, 0);
     statusBar()->showMessage(
         objetos ? QStringLiteral("Tipo de objeto %1 inserido, com estoque 0.").arg(atual + 1)
@@ -845,14 +839,20 @@ void JanelaPrincipal::removeLinha(bool objetos) {
         statusBar()->showMessage(QStringLiteral("Escolha a linha a remover."), 10000);
         return;
     }
-    const auto recusa = objetos ? RemoveObjeto(inst_, linha) : RemoveItem(inst_, linha);
+    aplicaMudancaDeLinhas(objetos ? RemoveObjeto(inst_, linha) : RemoveItem(inst_, linha));
+}
+
+// After a row was inserted or removed: the refusal in the status bar, or the grids refilled
+// and the instance marked as changed. True when the change was made.
+bool JanelaPrincipal::aplicaMudancaDeLinhas(const std::optional<QString>& recusa) {
     if (recusa) {
         statusBar()->showMessage(*recusa, 10000);
-        return;
+        return false;
     }
     PreencheGradesDados(true);
     alterada_ = true;
     dadosMudaram();
+    return true;
 }
 
 void JanelaPrincipal::confirmaEdicoes() {

@@ -124,6 +124,7 @@ private:
     void celulaEditada(GradeTexto* grade, int linhaTabela, int colunaTabela);
     void insereLinha(bool objetos);
     void removeLinha(bool objetos);
+    bool aplicaMudancaDeLinhas(const std::optional<QString>& recusa);
     void confirmaEdicoes();
     void geometriaEditada(const Instancia& nova);
     // The message that refuses `nova` for its geometry when the instance on screen had none.

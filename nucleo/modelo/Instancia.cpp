@@ -40,6 +40,21 @@ std::optional<std::string> VerificaValores(const Instancia& inst) {
     return std::nullopt;
 }
 
+bool MesmaInstancia(const Instancia& a, const Instancia& b) {
+    if (a.Nb != b.Nb || a.m != b.m) return false;
+    if (a.Kerf != b.Kerf || a.Refilo != b.Refilo || a.SobraMinima != b.SobraMinima ||
+        a.Unidade != b.Unidade)
+        return false;
+    for (int k = 1; k <= a.Nb; ++k)
+        if (a.ComprimentoObjeto[k] != b.ComprimentoObjeto[k] ||
+            a.EstoqueObjeto[k] != b.EstoqueObjeto[k])
+            return false;
+    for (int i = 1; i <= a.m; ++i)
+        if (a.TamanhoItem[i] != b.TamanhoItem[i] || a.DemandaItem[i] != b.DemandaItem[i])
+            return false;
+    return true;
+}
+
 Instancia CriaInstancia(const std::vector<int>& comprimentos, const std::vector<int>& estoques,
                         const std::vector<int>& tamanhos, const std::vector<int>& demandas) {
     Instancia inst;

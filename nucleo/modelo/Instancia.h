@@ -41,6 +41,10 @@ std::optional<std::string> VerificaDimensoes(int Nb, int m);
 // and demands). Returns a message naming the first bad value, or nothing when all is well.
 std::optional<std::string> VerificaValores(const Instancia& inst);
 
+// Same counts, the same values in 1..Nb and 1..m and the same kerf, trims, minimum offcut and
+// unit (IdObjeto, a label, is not compared).
+bool MesmaInstancia(const Instancia& a, const Instancia& b);
+
 // Builds an instance from plain lists, for tests and tools; IdObjeto[k] = k.
 Instancia CriaInstancia(const std::vector<int>& comprimentos, const std::vector<int>& estoques,
                         const std::vector<int>& tamanhos, const std::vector<int>& demandas);

@@ -60,18 +60,6 @@ std::optional<Instancia> Le(const std::uint8_t* dados, std::size_t tamanho) {
     return inst;
 }
 
-bool MesmaInstancia(const Instancia& a, const Instancia& b) {
-    if (a.Nb != b.Nb || a.m != b.m) return false;
-    for (int k = 1; k <= a.Nb; ++k)
-        if (a.ComprimentoObjeto[k] != b.ComprimentoObjeto[k] ||
-            a.EstoqueObjeto[k] != b.EstoqueObjeto[k])
-            return false;
-    for (int i = 1; i <= a.m; ++i)
-        if (a.TamanhoItem[i] != b.TamanhoItem[i] || a.DemandaItem[i] != b.DemandaItem[i])
-            return false;
-    return true;
-}
-
 struct Limites {
     long long tipos = kMaxTipos, comprimento = kMaxComprimento, demanda = kMaxDemanda,
               estoque = kMaxEstoque;
