@@ -23,15 +23,9 @@ class Ajuda : public QObject {
 
 private slots:
     void init() {
-        programa = std::make_unique<ProgramaTirvano>();
-        programa->principal->show();
-        QVERIFY(QTest::qWaitForWindowExposed(programa->principal));
-        vigia = std::make_unique<teste::Vigia>();
+        QVERIFY(teste::AbrePrograma(programa, vigia));
     }
-    void cleanup() {
-        vigia.reset();
-        programa.reset();
-    }
+    void cleanup() { teste::FechaPrograma(programa, vigia); }
 
     void abreEFecha_data() {
         QTest::addColumn<QString>("item");

@@ -16,8 +16,11 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "janela/GradeTexto.h"
+#include "janela/JanelaPrincipal.h"
+#include "janela/Programa.h"
 
 namespace teste {
 
@@ -187,6 +190,25 @@ inline void DigitaCelula(tirvano::GradeTexto* grade, int coluna, int linha, cons
     QTest::keyClick(editor, Qt::Key_Return);
     // The delegate stores the text from a queued call.
     QCoreApplication::processEvents();
+}
+
+// The whole program with its main window shown, file dialogs that the tests can drive, and
+// a watch for dialogs nobody answers. False when the window never showed.
+inline bool AbrePrograma(std::unique_ptr<tirvano::ProgramaTirvano>& programa,
+                         std::unique_ptr<Vigia>& vigia) {
+    programa = std::make_unique<tirvano::ProgramaTirvano>();
+    for (QFileDialog* d : programa->principal->findChildren<QFileDialog*>())
+        d->setOption(QFileDialog::DontUseNativeDialog);
+    programa->principal->show();
+    if (!QTest::qWaitForWindowExposed(programa->principal)) return false;
+    vigia = std::make_unique<Vigia>();
+    return true;
+}
+
+inline void FechaPrograma(std::unique_ptr<tirvano::ProgramaTirvano>& programa,
+                          std::unique_ptr<Vigia>& vigia) {
+    vigia.reset();
+    programa.reset();
 }
 
 }  // namespace teste

@@ -67,17 +67,9 @@ class EntradaDados : public QObject {
 
 private slots:
     void init() {
-        programa = std::make_unique<ProgramaTirvano>();
-        for (QFileDialog* d : janela()->findChildren<QFileDialog*>())
-            d->setOption(QFileDialog::DontUseNativeDialog);
-        janela()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela()));
-        vigia = std::make_unique<teste::Vigia>();
+        QVERIFY(teste::AbrePrograma(programa, vigia));
     }
-    void cleanup() {
-        vigia.reset();
-        programa.reset();
-    }
+    void cleanup() { teste::FechaPrograma(programa, vigia); }
 
     // OK is usable only once both fields were edited, and stays so for good.
     void okDependeDosDoisCampos() {

@@ -144,17 +144,9 @@ class TesteJanelaPrincipal : public QObject {
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        programa = std::make_unique<ProgramaTirvano>();
-        for (QFileDialog* d : janela()->findChildren<QFileDialog*>())
-            d->setOption(QFileDialog::DontUseNativeDialog);
-        janela()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela()));
-        vigia = std::make_unique<teste::Vigia>();
+        QVERIFY(teste::AbrePrograma(programa, vigia));
     }
-    void cleanup() {
-        vigia.reset();
-        programa.reset();
-    }
+    void cleanup() { teste::FechaPrograma(programa, vigia); }
 
     void estadoInicial() {
         QCOMPARE(janela()->windowTitle(),
