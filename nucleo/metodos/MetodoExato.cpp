@@ -109,15 +109,10 @@ std::vector<PadraoCorte> PadroesDe(const Instancia& inst, const SolucaoCorte& pl
 
 void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
                   ResultadoMetodo& r) {
-    const Agora::time_point inicio = Agora::now();
-    const auto prazo = inicio + std::chrono::duration_cast<Agora::duration>(
-                                    std::chrono::duration<double>(parametros.limiteSegundos));
+    const auto prazo = DaquiA(parametros.limiteSegundos);
     const Cancelamento limite(parametros.cancelamento, prazo);
     // The rounding heuristics only add to the start: a quarter of the time at most.
-    const auto prazoExtras = inicio + std::chrono::duration_cast<Agora::duration>(
-                                          std::chrono::duration<double>(
-                                              parametros.limiteSegundos / 4));
-    const Cancelamento limiteExtras(parametros.cancelamento, prazoExtras);
+    const Cancelamento limiteExtras(parametros.cancelamento, DaquiA(parametros.limiteSegundos / 4));
     const ProblemaCorte problema = ProblemaDe(inst);
     const Preparo preparo = Prepara(inst, problema, limite, limiteExtras);
 

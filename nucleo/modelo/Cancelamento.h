@@ -5,6 +5,7 @@
 // A token may also follow another one (it is set when that one is) and stop by itself at a
 // deadline: a time limit is a token like any other.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -34,6 +35,14 @@ private:
     const Cancelamento* pai_ = nullptr;
     std::optional<Instante> prazo_;
 };
+
+// The instant `segundos` from now (negative counts as zero; huge ones are capped, so that
+// no limit overflows the clock).
+inline Cancelamento::Instante DaquiA(double segundos) {
+    using namespace std::chrono;
+    const double s = std::clamp(segundos, 0.0, 1e9);
+    return steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(s));
+}
 
 class ExecucaoCancelada : public std::exception {
 public:

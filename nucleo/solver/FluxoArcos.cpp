@@ -65,6 +65,8 @@
 #include "CoinPackedMatrix.hpp"
 #include "OsiClpSolverInterface.hpp"
 
+#include "modelo/Cancelamento.h"
+
 namespace tirvano {
 namespace {
 
@@ -122,10 +124,7 @@ struct Controle {
     double limiteVisto = -Infinito;  // best objective bound reported before any interruption
 
     Controle(const OpcoesExato& o, double soma)
-        : prazo(Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
-                                     std::chrono::duration<double>(
-                                         o.limiteSegundos > 0 ? std::min(o.limiteSegundos, 1e9)
-                                                              : 0.0))),
+        : prazo(DaquiA(o.limiteSegundos)),
           opcoes(o),
           somaItens(soma) {}
 
@@ -868,9 +867,7 @@ std::vector<PadraoCorte> MergulhoResidual(const ProblemaCorte& p, const ModeloFl
     };
     // The dive may take 40% of the time left, its LPs included; CBC gets the rest.
     Controle mergulho = controle;
-    mergulho.prazo = Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
-                                          std::chrono::duration<double>(
-                                              0.4 * std::max(0.0, controle.SegundosRestantes())));
+    mergulho.prazo = DaquiA(0.4 * controle.SegundosRestantes());
     VigiaLp vigia(&mergulho, nullptr);
     dynamic_cast<OsiClpSolverInterface&>(*lp).getModelPtr()->passInEventHandler(&vigia);
     while (faltam > 0) {
@@ -988,8 +985,7 @@ SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, con
     for (int j = 0; j < colunas; ++j) solver.setInteger(j);
     if (controle.Parar()) return saida;
     Controle controleLp = controle;
-    controleLp.prazo = std::min(controle.prazo, Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
-                                                    std::chrono::duration<double>(fracaoLp * controle.SegundosRestantes())));
+    controleLp.prazo = std::min(controle.prazo, DaquiA(fracaoLp * controle.SegundosRestantes()));
     VigiaLp vigiaLp(&controleLp, nullptr);
     solver.getModelPtr()->passInEventHandler(&vigiaLp);
     const Relogio::time_point inicioLp = Relogio::now();

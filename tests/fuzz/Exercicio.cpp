@@ -12,6 +12,7 @@
 #include "io/ArquivoInstancia.h"
 #include "metodos/Executor.h"
 #include "metodos/TabelaMetodos.h"
+#include "modelo/Cancelamento.h"
 #include "modelo/Erros.h"
 
 namespace tirvano::fuzz {
@@ -158,13 +159,15 @@ std::optional<std::string> VerificaMetodos(const Instancia& inst) {
     try {
         std::optional<double> perdaRelaxada;
         ParametrosExecucao parametros;
-        parametros.limiteSegundos = 2;  // the exact method, on an input it cannot prove
+        parametros.limiteSegundos = kSegundosPorMetodo;
         for (const DescricaoMetodo& d : Metodos()) {
             const std::string metodo(d.identificador);
+            const Cancelamento prazo(nullptr, DaquiA(kSegundosPorMetodo));
+            parametros.cancelamento = &prazo;
             const ResultadoMetodo r = ExecutaMetodo(d, inst, parametros);
             if (!r.temPlano) {
                 if (r.status != StatusMetodo::SemSolucao && r.status != StatusMetodo::Infactivel &&
-                    r.status != StatusMetodo::Limite)
+                    r.status != StatusMetodo::Limite && r.status != StatusMetodo::Cancelado)
                     return metodo + ": sem plano e sem status de falta de solução";
                 continue;
             }

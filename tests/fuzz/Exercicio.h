@@ -22,6 +22,13 @@ constexpr int kMaxTipos = 8;            // Nb and m
 constexpr int kMaxComprimento = 10000;  // object and item lengths
 constexpr int kMaxDemanda = 50;
 constexpr int kMaxEstoque = 10000;
+// The caps do not bound the work: the knapsack enumeration is exponential in the worst case
+// (near-zero prices from a degenerate relaxation can make it visit tens of millions of
+// patterns, a fraction of a second in a release build but far longer under the
+// sanitizers). Each method gets this many seconds, and the exact method this time limit; a
+// method stopped by it reports Cancelado or Limite, which is fine. The methods of one input
+// stay well within the fuzzer's timeout: only a method that ignores the request is a fault.
+constexpr double kSegundosPorMetodo = 1;
 
 // Every method of the table through the runner on an instance the solvers accept, each plan
 // checked independently of the runner's own check: an integer plan cuts the demand exactly
