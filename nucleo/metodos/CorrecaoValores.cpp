@@ -67,9 +67,9 @@ constexpr double kExpoenteInicial = 1.1;
 constexpr double kPesoMinimo = 0.02;
 constexpr double kAumentoNaoCortado = 1.5;
 constexpr int kAvaliacoesPorCorte = 6;
-constexpr std::uint64_t kPadroesPorMochila = 2000;
+constexpr std::uint64_t kPadroesPorMochila = 10000;
 constexpr std::uint64_t kPadroesEconomicos = 50;
-constexpr double kOrcamento = 4e5;
+constexpr double kOrcamento = 2e6;
 // The repacking: pairs of objects whose pieces number at most kPecasTroca, within
 // kOrcamentoTroca elementary steps.
 constexpr int kPecasTroca = 10;

@@ -107,9 +107,9 @@ TEST_F(CorteResolver, OtimoProvaEDizOLimiteInferior) {
 }
 
 TEST_F(CorteResolver, CtrlCDevolveOMelhorPlanoAchado) {
-    // Ten bar types and fifty item types of class 0: the search runs far past a second.
+    // Five bar types and twenty item types of class 2: the search runs for minutes.
     const std::string arquivo = (pasta_ / "dificil.txt").string();
-    GravarArquivo(InstanciaGerada(0, 10, 50, 1), arquivo);
+    GravarArquivo(InstanciaGerada(2, 5, 20, 3), arquivo);
 
     // A signal that comes late (the run over) must not end the test.
     struct sigaction nada {}, antes {};

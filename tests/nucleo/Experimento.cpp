@@ -320,8 +320,8 @@ TEST(ComandoExperimento, OpcoesErradas) {
 }
 
 TEST(ResolveCasoGerado, LimiteDeTempoChegaAoMetodoExato) {
-    // Class 0 at Nb 10, m 50: the exact method proves nothing for far longer than 60 s.
-    CasoExperimento caso{0, 10, 50, 1, 1};
+    // Class 2 at Nb 5, m 20: the exact method proves nothing for minutes.
+    CasoExperimento caso{2, 5, 20, 1, 3};
     caso.limiteSegundos = 0.5;
     const ResultadoCaso r = ResolveCasoGerado(caso, {M("otimo")});
     ASSERT_EQ(r.execucoes.size(), 1u);

@@ -10,8 +10,8 @@
 namespace tirvano {
 namespace {
 
-// Ten bar types and fifty item types of class 0: a plan at once, no proof for many seconds.
-Instancia Dificil() { return InstanciaGerada(0, 10, 50, 1); }
+// Five bar types and twenty item types of class 2: a plan at once, no proof in minutes.
+Instancia Dificil() { return InstanciaGerada(2, 5, 20, 3); }
 
 TEST(MetodoExato, SituacoesEOLimiteInferior) {
     struct Caso {
