@@ -3,6 +3,7 @@
 #include <chrono>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -16,6 +17,9 @@ namespace {
 
 using Agora = std::chrono::steady_clock;
 
+// The residual solves: the relaxation's quantities rounded down less 0, 1, ... this many.
+constexpr std::int64_t kMaiorFolga = 2;
+
 // What the other methods give the exact one: the best plan among the fast heuristics, and
 // the candidate columns and bound for the fallback over patterns.
 struct Preparo {
@@ -23,47 +27,138 @@ struct Preparo {
     double melhorPerda = std::numeric_limits<double>::infinity();
     std::vector<PadraoCorte> colunas;
     std::optional<double> perdaRelaxada;
+    // The relaxation's patterns (quantity 1) and their fractional quantities.
+    std::vector<PadraoCorte> padroesRelaxados;
+    std::vector<double> quantRelaxada;
+
+    // Keeps the plan when it is valid and loses less; true when it was kept.
+    bool Considera(const ProblemaCorte& problema, std::vector<PadraoCorte> plano) {
+        const double perda = PerdaPlano(problema, plano);
+        if (!(perda < melhorPerda) || !PlanoValido(problema, plano)) return false;
+        melhorPerda = perda;
+        melhorPlano = std::move(plano);
+        return true;
+    }
+    void Informa(const std::function<void(const ProgressoMetodo&)>& progresso) const {
+        if (!progresso || !std::isfinite(melhorPerda)) return;
+        ProgressoMetodo informe;
+        informe.melhorPerda = melhorPerda;
+        if (perdaRelaxada) informe.limiteInferior = LimiteDaRelaxacao();
+        progresso(informe);
+    }
+    // Losses are whole: the relaxation's loss rounded up bounds every plan's.
+    double LimiteDaRelaxacao() const {
+        return std::max(0.0, std::ceil(*perdaRelaxada - 1e-6 * std::max(1.0, *perdaRelaxada)));
+    }
+    bool NoLimite() const { return perdaRelaxada && melhorPerda <= LimiteDaRelaxacao(); }
 };
 
-// The fast constructive heuristics first (their best plan is the search's start), then the
-// relaxation, then the heuristics that round it. Each runs through the runner with a token
-// that also ends at a deadline (the rounding heuristics' is earlier); a run cut short just
-// gives nothing.
-Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
-                const Cancelamento& limite, const Cancelamento& limiteExtras) {
-    Preparo p;
-    auto considera = [&](const DescricaoMetodo& d, const Cancelamento& limite) {
-        if (limite.cancelado()) return;
+// The best plan of the fast constructive heuristics for `inst`, if any finished in time.
+std::vector<PadraoCorte> MelhorConstrutivo(const Instancia& inst, const Cancelamento& limite) {
+    std::vector<PadraoCorte> melhor;
+    double menorPerda = std::numeric_limits<double>::infinity();
+    for (const DescricaoMetodo& d : Metodos()) {
+        if (d.grupo != GrupoMetodo::Construtivos || limite.cancelado()) continue;
         ParametrosExecucao parametros;
         parametros.cancelamento = &limite;
         parametros.relogio = RelogioContinuo();
         const ResultadoMetodo r = ExecutaMetodo(d, inst, parametros);
-        if (!r.temPlano) return;
+        if (r.temPlano && r.perda < menorPerda) {
+            menorPerda = r.perda;
+            melhor = PadroesDe(inst, r.plano);
+        }
+    }
+    return melhor;
+}
+
+// The relaxation's patterns cut their quantity rounded down, less `folga`, as far as the
+// demand and stock left allow; the rest of the demand, small now, solved by the arc-flow
+// solver within `segundos`, from the constructive heuristics' plan for it. On instances
+// whose relaxation loses (almost) nothing the search over the whole instance rarely finds a
+// plan this good: it must fill nearly every object exactly.
+std::optional<std::vector<PadraoCorte>> PlanoPeloResiduo(const Instancia& inst,
+                                                         const Preparo& p, std::int64_t folga,
+                                                         double segundos,
+                                                         const Cancelamento& limite) {
+    Instancia residuo = inst;
+    std::vector<PadraoCorte> plano;
+    for (std::size_t j = 0; j < p.padroesRelaxados.size(); ++j) {
+        const PadraoCorte& pp = p.padroesRelaxados[j];
+        const int k = pp.objeto + 1;
+        std::int64_t q = static_cast<std::int64_t>(std::floor(p.quantRelaxada[j] + 1e-6)) - folga;
+        q = std::min<std::int64_t>(q, residuo.EstoqueObjeto[k]);
+        for (int i = 1; i <= inst.m; ++i) {
+            const std::int64_t a = pp.pecas[static_cast<std::size_t>(i - 1)];
+            if (a > 0) q = std::min<std::int64_t>(q, residuo.DemandaItem[i] / a);
+        }
+        if (q <= 0) continue;
+        residuo.EstoqueObjeto[k] -= static_cast<std::int32_t>(q);
+        for (int i = 1; i <= inst.m; ++i) {
+            const std::int64_t a = pp.pecas[static_cast<std::size_t>(i - 1)];
+            residuo.DemandaItem[i] -= static_cast<std::int32_t>(q * a);
+        }
+        plano.push_back({pp.objeto, q, pp.pecas});
+    }
+    OpcoesExato opcoes;
+    opcoes.limiteSegundos = segundos;
+    opcoes.cancelado = [&limite] { return limite.cancelado(); };
+    opcoes.planoInicial = MelhorConstrutivo(residuo, limite);
+    const ResultadoExato r = ResolveExato(ProblemaDe(residuo), opcoes);
+    if (r.status != StatusExato::Otimo && r.status != StatusExato::FactivelComLacuna)
+        return std::nullopt;
+    plano.insert(plano.end(), r.plano.begin(), r.plano.end());
+    return plano;
+}
+
+// The fast constructive heuristics first (their best plan is the search's start), then the
+// relaxation, then the heuristics that round it, then the residual solves. Each runs with a
+// token that also ends at a deadline (the later steps' are earlier than the search's); a run
+// cut short just gives nothing. Every better plan is reported as progress.
+Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
+                const Cancelamento& limite, const Cancelamento& limiteExtras,
+                const Cancelamento& limiteResiduo, double segundosPorResiduo,
+                const std::function<void(const ProgressoMetodo&)>& progresso) {
+    Preparo p;
+    // True when the method's plan became the best.
+    auto considera = [&](const DescricaoMetodo& d, const Cancelamento& limite) {
+        if (limite.cancelado()) return false;
+        ParametrosExecucao parametros;
+        parametros.cancelamento = &limite;
+        parametros.relogio = RelogioContinuo();
+        const ResultadoMetodo r = ExecutaMetodo(d, inst, parametros);
+        if (!r.temPlano) return false;
         if (!d.planoInteiro) {
-            const std::vector<PadraoCorte> colunas = PadroesDe(inst, r.plano, true);
-            p.colunas.insert(p.colunas.end(), colunas.begin(), colunas.end());
+            p.padroesRelaxados = PadroesDe(inst, r.plano, true);
+            p.colunas.insert(p.colunas.end(), p.padroesRelaxados.begin(),
+                             p.padroesRelaxados.end());
+            for (int j = 1; j <= r.plano.NumPadroes; ++j)
+                if (r.plano.ObjetoPadrao[j] >= 1 && r.plano.QuantPadrao[j] > 0)
+                    p.quantRelaxada.push_back(r.plano.QuantPadrao[j]);
             p.perdaRelaxada = r.perda;
-            return;
+            return false;
         }
-        const std::vector<PadraoCorte> plano = PadroesDe(inst, r.plano);
+        std::vector<PadraoCorte> plano = PadroesDe(inst, r.plano);
         p.colunas.insert(p.colunas.end(), plano.begin(), plano.end());
-        if (r.perda < p.melhorPerda && PlanoValido(problema, plano)) {
-            p.melhorPerda = r.perda;
-            p.melhorPlano = plano;
-        }
+        return p.Considera(problema, std::move(plano));
     };
     for (const DescricaoMetodo& d : Metodos())
         if (d.grupo == GrupoMetodo::Construtivos) considera(d, limite);
     for (const DescricaoMetodo& d : Metodos())
         if (EhRelaxacao(d)) considera(d, limite);
-    // Losses are whole: a start at the relaxation's loss rounded up is already optimal.
-    if (p.perdaRelaxada &&
-        p.melhorPerda <= std::ceil(*p.perdaRelaxada - 1e-6 * std::max(1.0, *p.perdaRelaxada)))
-        return p;
+    p.Informa(progresso);
+    if (p.NoLimite()) return p;
     // The heuristics built on the relaxation often start the search lower still (measured:
     // up to a third less loss on small instances), when they fit in the time given to them.
     for (const DescricaoMetodo& d : Metodos())
-        if (d.grupo == GrupoMetodo::Residuais && !EhRelaxacao(d)) considera(d, limiteExtras);
+        if (d.grupo == GrupoMetodo::Residuais && !EhRelaxacao(d) && considera(d, limiteExtras))
+            p.Informa(progresso);
+    // Then the relaxation rounded down with the residual solved exactly, a larger residual
+    // each time, within another share of the time.
+    for (std::int64_t folga = 0; folga <= kMaiorFolga; ++folga) {
+        if (p.NoLimite() || limiteResiduo.cancelado()) break;
+        if (auto plano = PlanoPeloResiduo(inst, p, folga, segundosPorResiduo, limiteResiduo))
+            if (p.Considera(problema, std::move(*plano))) p.Informa(progresso);
+    }
     return p;
 }
 
@@ -112,9 +207,15 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
     const auto prazo = DaquiA(parametros.limiteSegundos);
     const Cancelamento limite(parametros.cancelamento, prazo);
     // The rounding heuristics only add to the start: a quarter of the time at most.
-    const Cancelamento limiteExtras(parametros.cancelamento, DaquiA(parametros.limiteSegundos / 4));
+    const Cancelamento limiteExtras(parametros.cancelamento,
+                                    DaquiA(parametros.limiteSegundos / 4));
     const ProblemaCorte problema = ProblemaDe(inst);
-    const Preparo preparo = Prepara(inst, problema, limite, limiteExtras);
+    // ... and the residual solves an eighth each, all done by half of it (measured: the third
+    // one, with the largest residual, often finds what the first two do not).
+    const Cancelamento limiteResiduo(parametros.cancelamento,
+                                     DaquiA(parametros.limiteSegundos / 2));
+    const Preparo preparo = Prepara(inst, problema, limite, limiteExtras, limiteResiduo,
+                                    parametros.limiteSegundos / 8, parametros.progresso);
 
     OpcoesExato opcoes;
     opcoes.limiteSegundos =

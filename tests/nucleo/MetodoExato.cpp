@@ -55,6 +55,18 @@ TEST(MetodoExato, TotaisDeBarrasProvamOInicio) {
     EXPECT_EQ(r.perda, 52);
 }
 
+TEST(MetodoExato, ResiduoDaRelaxacaoAchaAsBarrasCheias) {
+    // The relaxation loses nothing; the best heuristic loses 11 and the search over the whole
+    // instance found no better plan in 10 s. The relaxation rounded down leaves a residual
+    // whose exact solution fills every bar.
+    ParametrosExecucao parametros;
+    parametros.limiteSegundos = 30;
+    const ResultadoMetodo r = ExecutaMetodo(MetodoDe("otimo"), InstanciaGerada(5, 10, 50, 6),
+                                            parametros);
+    EXPECT_EQ(r.status, StatusMetodo::Otimo);
+    EXPECT_EQ(r.perda, 0);
+}
+
 TEST(MetodoExato, LimiteECancelarDevolvemOMelhorPlanoComLimiteInferior) {
     const Instancia inst = Dificil();
     Cancelamento cancelamento;
