@@ -28,7 +28,7 @@ constexpr int kMaxEstoque = 10000;
 // sanitizers). Each method gets this many seconds, and the exact method this time limit; a
 // method stopped by it reports Cancelado or Limite, which is fine. The methods of one input
 // stay well within the fuzzer's timeout: only a method that ignores the request is a fault.
-constexpr double kSegundosPorMetodo = 1;
+constexpr double kSegundosPorMetodo = 0.5;
 
 // Every method of the table through the runner on an instance the solvers accept, each plan
 // checked independently of the runner's own check: an integer plan cuts the demand exactly
