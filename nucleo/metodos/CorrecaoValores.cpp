@@ -62,7 +62,7 @@ namespace {
 // or the largest such cost met so far (ties: longer first). Each keeps its best plan.
 enum class Prioridade { Valor, UltimoCusto, PiorCusto };
 constexpr Prioridade kCadeias[] = {Prioridade::Valor, Prioridade::UltimoCusto, Prioridade::PiorCusto};
-constexpr int kPassagens = 60;  // per chain
+constexpr int kPassagens = 200;  // per chain
 constexpr double kExpoenteInicial = 1.1;
 constexpr double kPesoMinimo = 0.02;
 constexpr double kAumentoNaoCortado = 1.5;
