@@ -93,10 +93,6 @@ std::string DescricaoSituacao(const DescricaoMetodo& metodo, const ResultadoMeto
     return {};
 }
 
-double LimiteInferiorInteiro(double limite) {
-    return std::ceil(limite - 1e-6 * std::max(1.0, std::fabs(limite)));
-}
-
 std::string TextoLimiteInferior(const ResultadoMetodo& r, char separadorDecimal) {
     if (!r.limiteInferior) return {};
     const double limite = LimiteInferiorInteiro(*r.limiteInferior);

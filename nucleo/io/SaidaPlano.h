@@ -22,10 +22,6 @@ std::optional<FormatoPlano> FormatoPlanoPorNome(std::string_view nome);
 // or "no plan": "ótimo provado", "interrompido pelo limite de tempo"...; empty for the others.
 std::string DescricaoSituacao(const DescricaoMetodo& metodo, const ResultadoMetodo& resultado);
 
-// A bound on a loss as shown: losses are whole (the lengths are), so the solver's bound rounds
-// up to a whole number, allowing for its round-off.
-double LimiteInferiorInteiro(double limite);
-
 // The lower bound on the loss and, with a plan, the gap: "20 (lacuna 0 %)", "0 (lacuna 100 %)";
 // empty when the method gives no bound.
 std::string TextoLimiteInferior(const ResultadoMetodo& resultado, char separadorDecimal = '.');

@@ -27,9 +27,7 @@ struct Preparo {
     double melhorPerda = std::numeric_limits<double>::infinity();
     std::vector<PadraoCorte> colunas;
     std::optional<double> perdaRelaxada;
-    // The relaxation's patterns (quantity 1) and their fractional quantities.
-    std::vector<PadraoCorte> padroesRelaxados;
-    std::vector<double> quantRelaxada;
+    SolucaoCorte relaxacao;  // the relaxation's plan, when perdaRelaxada is set
 
     // Keeps the plan when it is valid and loses less; true when it was kept.
     bool Considera(const ProblemaCorte& problema, std::vector<PadraoCorte> plano) {
@@ -46,12 +44,21 @@ struct Preparo {
         if (perdaRelaxada) informe.limiteInferior = LimiteDaRelaxacao();
         progresso(informe);
     }
-    // Losses are whole: the relaxation's loss rounded up bounds every plan's.
+    // The relaxation's loss rounded up bounds every plan's.
     double LimiteDaRelaxacao() const {
-        return std::max(0.0, std::ceil(*perdaRelaxada - 1e-6 * std::max(1.0, *perdaRelaxada)));
+        return std::max(0.0, LimiteInferiorInteiro(*perdaRelaxada));
     }
     bool NoLimite() const { return perdaRelaxada && melhorPerda <= LimiteDaRelaxacao(); }
 };
+
+// Another method through the runner, stopped by `limite`.
+ResultadoMetodo ExecutaAte(const DescricaoMetodo& d, const Instancia& inst,
+                           const Cancelamento& limite) {
+    ParametrosExecucao parametros;
+    parametros.cancelamento = &limite;
+    parametros.relogio = RelogioContinuo();
+    return ExecutaMetodo(d, inst, parametros);
+}
 
 // The best plan of the fast constructive heuristics for `inst`, if any finished in time.
 std::vector<PadraoCorte> MelhorConstrutivo(const Instancia& inst, const Cancelamento& limite) {
@@ -59,10 +66,7 @@ std::vector<PadraoCorte> MelhorConstrutivo(const Instancia& inst, const Cancelam
     double menorPerda = std::numeric_limits<double>::infinity();
     for (const DescricaoMetodo& d : Metodos()) {
         if (d.grupo != GrupoMetodo::Construtivos || limite.cancelado()) continue;
-        ParametrosExecucao parametros;
-        parametros.cancelamento = &limite;
-        parametros.relogio = RelogioContinuo();
-        const ResultadoMetodo r = ExecutaMetodo(d, inst, parametros);
+        const ResultadoMetodo r = ExecutaAte(d, inst, limite);
         if (r.temPlano && r.perda < menorPerda) {
             menorPerda = r.perda;
             melhor = PadroesDe(inst, r.plano);
@@ -80,24 +84,28 @@ std::optional<std::vector<PadraoCorte>> PlanoPeloResiduo(const Instancia& inst,
                                                          const Preparo& p, std::int64_t folga,
                                                          double segundos,
                                                          const Cancelamento& limite) {
+    const SolucaoCorte& relaxacao = p.relaxacao;
     Instancia residuo = inst;
     std::vector<PadraoCorte> plano;
-    for (std::size_t j = 0; j < p.padroesRelaxados.size(); ++j) {
-        const PadraoCorte& pp = p.padroesRelaxados[j];
-        const int k = pp.objeto + 1;
-        std::int64_t q = static_cast<std::int64_t>(std::floor(p.quantRelaxada[j] + 1e-6)) - folga;
+    for (int j = 1; j <= relaxacao.NumPadroes; ++j) {
+        const int k = relaxacao.ObjetoPadrao[j];
+        const double x = relaxacao.QuantPadrao[j];
+        if (k < 1 || !(x > 0)) continue;
+        std::int64_t q = static_cast<std::int64_t>(std::floor(x + 1e-6)) - folga;
         q = std::min<std::int64_t>(q, residuo.EstoqueObjeto[k]);
         for (int i = 1; i <= inst.m; ++i) {
-            const std::int64_t a = pp.pecas[static_cast<std::size_t>(i - 1)];
+            const std::int64_t a = relaxacao.MatrizPadroes(i, j);
             if (a > 0) q = std::min<std::int64_t>(q, residuo.DemandaItem[i] / a);
         }
         if (q <= 0) continue;
+        PadraoCorte pp{k - 1, q, {}};
         residuo.EstoqueObjeto[k] -= static_cast<std::int32_t>(q);
         for (int i = 1; i <= inst.m; ++i) {
-            const std::int64_t a = pp.pecas[static_cast<std::size_t>(i - 1)];
+            const std::int64_t a = relaxacao.MatrizPadroes(i, j);
             residuo.DemandaItem[i] -= static_cast<std::int32_t>(q * a);
+            pp.pecas.push_back(a);
         }
-        plano.push_back({pp.objeto, q, pp.pecas});
+        plano.push_back(std::move(pp));
     }
     OpcoesExato opcoes;
     opcoes.limiteSegundos = segundos;
@@ -122,19 +130,13 @@ Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
     // True when the method's plan became the best.
     auto considera = [&](const DescricaoMetodo& d, const Cancelamento& limite) {
         if (limite.cancelado()) return false;
-        ParametrosExecucao parametros;
-        parametros.cancelamento = &limite;
-        parametros.relogio = RelogioContinuo();
-        const ResultadoMetodo r = ExecutaMetodo(d, inst, parametros);
+        ResultadoMetodo r = ExecutaAte(d, inst, limite);
         if (!r.temPlano) return false;
         if (!d.planoInteiro) {
-            p.padroesRelaxados = PadroesDe(inst, r.plano, true);
-            p.colunas.insert(p.colunas.end(), p.padroesRelaxados.begin(),
-                             p.padroesRelaxados.end());
-            for (int j = 1; j <= r.plano.NumPadroes; ++j)
-                if (r.plano.ObjetoPadrao[j] >= 1 && r.plano.QuantPadrao[j] > 0)
-                    p.quantRelaxada.push_back(r.plano.QuantPadrao[j]);
+            const std::vector<PadraoCorte> colunas = PadroesDe(inst, r.plano, true);
+            p.colunas.insert(p.colunas.end(), colunas.begin(), colunas.end());
             p.perdaRelaxada = r.perda;
+            p.relaxacao = std::move(r.plano);
             return false;
         }
         std::vector<PadraoCorte> plano = PadroesDe(inst, r.plano);

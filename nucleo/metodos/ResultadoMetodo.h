@@ -2,6 +2,8 @@
 // What a method run takes and gives back: parameters (time limit, cancellation, progress,
 // clock) and a typed result (status, plan, objects, loss, time, lower bound).
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -44,5 +46,11 @@ struct ResultadoMetodo {
     double tempo = 0;       // seconds, from the run's clock
     std::optional<double> limiteInferior;  // no plan loses less, when the method knows
 };
+
+// A bound on a loss as a whole number: losses are whole (the lengths are), so a solver's bound
+// rounds up, allowing for its round-off.
+inline double LimiteInferiorInteiro(double limite) {
+    return std::ceil(limite - 1e-6 * std::max(1.0, std::fabs(limite)));
+}
 
 }  // namespace tirvano
