@@ -1,15 +1,20 @@
 #include "metodos/MetodoExato.h"
 
-#include <chrono>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <new>
 #include <optional>
+#include <stop_token>
+#include <thread>
 
 #include "metodos/Executor.h"
 #include "metodos/PlanoParcial.h"
 #include "metodos/TabelaMetodos.h"
+#include "solver/BuscaEnchimento.h"
 
 namespace tirvano {
 
@@ -76,17 +81,18 @@ std::vector<PadraoCorte> MelhorConstrutivo(const Instancia& inst, const Cancelam
 }
 
 // The relaxation's patterns cut their quantity rounded down, less `folga`, as far as the
-// demand and stock left allow; the rest of the demand, small now, solved by the arc-flow
-// solver within `segundos`, from the constructive heuristics' plan for it. On instances
-// whose relaxation loses (almost) nothing the search over the whole instance rarely finds a
-// plan this good: it must fill nearly every object exactly.
-std::optional<std::vector<PadraoCorte>> PlanoPeloResiduo(const Instancia& inst,
-                                                         const Preparo& p, std::int64_t folga,
-                                                         double segundos,
-                                                         const Cancelamento& limite) {
-    const SolucaoCorte& relaxacao = p.relaxacao;
-    Instancia residuo = inst;
-    std::vector<PadraoCorte> plano;
+// demand and stock left allow, and the rest of the demand: small now, it is solved on its
+// own. On instances whose relaxation loses (almost) nothing the search over the whole
+// instance rarely finds a plan this good: it must fill nearly every object exactly.
+struct Arredondado {
+    std::vector<PadraoCorte> plano;  // the rounded-down patterns
+    Instancia residuo;               // the instance with the demand and stock they leave
+};
+
+Arredondado ArredondaRelaxacao(const Instancia& inst, const SolucaoCorte& relaxacao,
+                               std::int64_t folga) {
+    Arredondado r{{}, inst};
+    Instancia& residuo = r.residuo;
     for (int j = 1; j <= relaxacao.NumPadroes; ++j) {
         const int k = relaxacao.ObjetoPadrao[j];
         const double x = relaxacao.QuantPadrao[j];
@@ -105,17 +111,59 @@ std::optional<std::vector<PadraoCorte>> PlanoPeloResiduo(const Instancia& inst,
             residuo.DemandaItem[i] -= static_cast<std::int32_t>(q * a);
             pp.pecas.push_back(a);
         }
-        plano.push_back(std::move(pp));
+        r.plano.push_back(std::move(pp));
     }
+    return r;
+}
+
+// A plan meeting the relaxation's bound outright: the residual filled by the search for
+// full objects within the loss the rounded-down patterns leave to the bound.
+std::optional<std::vector<PadraoCorte>> PlanoCheio(const Instancia& inst, const Preparo& p,
+                                                   std::int64_t folga,
+                                                   const std::function<bool()>& parar) {
+    Arredondado a = ArredondaRelaxacao(inst, p.relaxacao, folga);
+    const double perdaPermitida = p.LimiteDaRelaxacao() - PerdaPlano(ProblemaDe(inst), a.plano);
+    if (perdaPermitida < 0) return std::nullopt;
+    auto cheio = BuscaPlanoCheio(ProblemaDe(a.residuo), std::int64_t(perdaPermitida), parar);
+    if (!cheio) return std::nullopt;
+    a.plano.insert(a.plano.end(), cheio->begin(), cheio->end());
+    return std::move(a.plano);
+}
+
+// The residual solved by the arc-flow solver within `segundos`, from the constructive
+// heuristics' plan for it.
+std::optional<std::vector<PadraoCorte>> PlanoPeloResiduo(const Instancia& inst,
+                                                         const Preparo& p, std::int64_t folga,
+                                                         double segundos,
+                                                         const Cancelamento& limite) {
+    Arredondado a = ArredondaRelaxacao(inst, p.relaxacao, folga);
     OpcoesExato opcoes;
     opcoes.limiteSegundos = segundos;
     opcoes.cancelado = [&limite] { return limite.cancelado(); };
-    opcoes.planoInicial = MelhorConstrutivo(residuo, limite);
-    const ResultadoExato r = ResolveExato(ProblemaDe(residuo), opcoes);
+    opcoes.planoInicial = MelhorConstrutivo(a.residuo, limite);
+    const ResultadoExato r = ResolveExato(ProblemaDe(a.residuo), opcoes);
     if (r.status != StatusExato::Otimo && r.status != StatusExato::FactivelComLacuna)
         return std::nullopt;
-    plano.insert(plano.end(), r.plano.begin(), r.plano.end());
-    return plano;
+    a.plano.insert(a.plano.end(), r.plano.begin(), r.plano.end());
+    return std::move(a.plano);
+}
+
+// The search for full objects again, beside the arc-flow search (on the other core): turns
+// over the three residuals, each turn twice as long as the last, until a plan meets the
+// bound or `parada` is requested. Given time, the search often gets there.
+std::optional<std::vector<PadraoCorte>> PlanoCheioEmTurnos(const Instancia& inst,
+                                                           const Preparo& p,
+                                                           const std::stop_token& parada,
+                                                           double primeiroTurno) {
+    for (double turno = primeiroTurno; !parada.stop_requested(); turno *= 2)
+        for (std::int64_t folga = 0; folga <= kMaiorFolga; ++folga) {
+            const auto fim = DaquiA(turno);
+            auto plano = PlanoCheio(inst, p, folga, [&] {
+                return parada.stop_requested() || Agora::now() >= fim;
+            });
+            if (plano || parada.stop_requested()) return plano;
+        }
+    return std::nullopt;
 }
 
 // The fast constructive heuristics first (their best plan is the search's start), then the
@@ -148,6 +196,14 @@ Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
     for (const DescricaoMetodo& d : Metodos())
         if (EhRelaxacao(d)) considera(d, limite);
     p.Informa(progresso);
+    // A plan that meets the bound ends the method at once: the search for full objects over
+    // the residuals of the rounded relaxation, a thirty-second of the time each.
+    for (std::int64_t folga = 0; folga <= kMaiorFolga && !p.NoLimite(); ++folga) {
+        const Cancelamento limiteBusca(&limite, DaquiA(segundosPorResiduo / 4));
+        if (!p.perdaRelaxada || limiteBusca.cancelado()) break;
+        if (auto plano = PlanoCheio(inst, p, folga, [&] { return limiteBusca.cancelado(); }))
+            if (p.Considera(problema, std::move(*plano))) p.Informa(progresso);
+    }
     if (p.NoLimite()) return p;
     // The heuristics built on the relaxation often start the search lower still (measured:
     // up to a third less loss on small instances), when they fit in the time given to them.
@@ -222,7 +278,20 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
     OpcoesExato opcoes;
     opcoes.limiteSegundos =
         std::max(0.0, std::chrono::duration<double>(prazo - Agora::now()).count());
-    opcoes.cancelado = [&parametros] { return parametros.cancelado(); };
+    // A plan that meets the bound from the search beside it ends the arc-flow search.
+    std::optional<std::vector<PadraoCorte>> cheio;
+    std::atomic<bool> achouCheio{false};
+    std::jthread aoLado;
+    if (preparo.perdaRelaxada && !preparo.NoLimite())
+        aoLado = std::jthread([&](std::stop_token parada) {
+            try {
+                cheio = PlanoCheioEmTurnos(inst, preparo, parada, parametros.limiteSegundos / 32);
+            } catch (const std::bad_alloc&) {
+                cheio.reset();  // the arc-flow search goes on alone
+            }
+            if (cheio && PlanoValido(problema, *cheio)) achouCheio = true;
+        });
+    opcoes.cancelado = [&] { return parametros.cancelado() || achouCheio.load(); };
     if (parametros.progresso)
         opcoes.progresso = [&parametros](double melhorPerda, double limiteInferior) {
             ProgressoMetodo p;
@@ -234,7 +303,17 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
     opcoes.colunasCandidatas = preparo.colunas;
     opcoes.limiteInferiorRelaxacao = preparo.perdaRelaxada;
 
-    const ResultadoExato exato = ResolveExato(problema, opcoes);
+    ResultadoExato exato = ResolveExato(problema, opcoes);
+    if (aoLado.joinable()) {
+        aoLado.request_stop();
+        aoLado.join();
+    }
+    if (achouCheio) {
+        // Its loss is at most the relaxation's bound: optimal.
+        exato.plano = std::move(*cheio);
+        exato.perda = exato.limiteInferior = PerdaPlano(problema, exato.plano);
+        exato.status = StatusExato::Otimo;
+    }
     r.temPlano = exato.status == StatusExato::Otimo ||
                  exato.status == StatusExato::FactivelComLacuna;
     if (r.temPlano) EscrevePlano(inst, exato.plano, r.plano);

@@ -663,18 +663,6 @@ std::optional<std::vector<double>> FluxoDoPlano(const ProblemaCorte& p, const In
 
 // ---- Decomposition of an integer flow into patterns --------------------------------------
 
-// Identical patterns become one; patterns without pieces go (dropping them keeps a plan
-// valid and only lowers its loss).
-std::vector<PadraoCorte> JuntaIguais(std::vector<PadraoCorte> plano) {
-    std::map<std::pair<int, std::vector<std::int64_t>>, std::int64_t> soma;
-    for (PadraoCorte& pp : plano)
-        if (std::any_of(pp.pecas.begin(), pp.pecas.end(), [](std::int64_t x) { return x > 0; }))
-            soma[{pp.objeto, std::move(pp.pecas)}] += pp.quantidade;
-    std::vector<PadraoCorte> r;
-    for (auto& [chave, q] : soma) r.push_back({chave.first, q, chave.second});
-    return r;
-}
-
 // Peels paths from the source to an end arc off the flow resta of one graph, each carrying
 // its bottleneck; values <= zero count as empty. aoCaminho(pattern, flow, columns) gets each
 // path. Returns false when some path could not go on (flow not conserved there); that
@@ -1182,6 +1170,17 @@ bool PlanoValido(const ProblemaCorte& p, const std::vector<PadraoCorte>& plano,
         if (cortadas[i] != p.demandaItem[i])
             return falha("item " + std::to_string(i + 1) + ": demanda não atendida");
     return true;
+}
+
+// Dropping patterns without pieces keeps a plan valid and only lowers its loss.
+std::vector<PadraoCorte> JuntaIguais(std::vector<PadraoCorte> plano) {
+    std::map<std::pair<int, std::vector<std::int64_t>>, std::int64_t> soma;
+    for (PadraoCorte& pp : plano)
+        if (std::any_of(pp.pecas.begin(), pp.pecas.end(), [](std::int64_t x) { return x > 0; }))
+            soma[{pp.objeto, std::move(pp.pecas)}] += pp.quantidade;
+    std::vector<PadraoCorte> r;
+    for (auto& [chave, q] : soma) r.push_back({chave.first, q, chave.second});
+    return r;
 }
 
 double PerdaPlano(const ProblemaCorte& p, const std::vector<PadraoCorte>& plano) {

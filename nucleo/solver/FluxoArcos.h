@@ -79,6 +79,9 @@ ResultadoExato ResolvePorColunas(const ProblemaCorte& problema, const OpcoesExat
 bool PlanoValido(const ProblemaCorte& problema, const std::vector<PadraoCorte>& plano,
                  std::string* motivo = nullptr);
 
+// Identical patterns become one; patterns without pieces go.
+std::vector<PadraoCorte> JuntaIguais(std::vector<PadraoCorte> plano);
+
 // Sum over patterns of quantity x (object length - used length).
 double PerdaPlano(const ProblemaCorte& problema, const std::vector<PadraoCorte>& plano);
 

@@ -1,4 +1,5 @@
 #include "solver/FluxoArcos.h"
+#include "solver/BuscaEnchimento.h"
 
 #include <gtest/gtest.h>
 
@@ -394,6 +395,58 @@ TEST(FluxoArcos, EntradaMalFormada) {
         EXPECT_THROW(ResolveExato(p, OpcoesExato{}), std::invalid_argument);
         EXPECT_THROW(ResolvePorColunas(p, OpcoesExato{}), std::invalid_argument);
     }
+}
+
+// ---- Search for full objects -----------------------------------------------------------------
+
+// Whatever it returns is a valid plan within the loss allowed; below the optimum it finds
+// nothing; at the optimum (and above) it finds one on instances this small.
+TEST(BuscaPlanoCheio, PlanoDentroDaPerdaPermitida) {
+    std::mt19937 gerador(20261214);
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    const auto nunca = [] { return false; };
+    int achados = 0, procurados = 0;
+    for (int n = 0; n < 80; ++n) {
+        ProblemaCorte p;
+        for (int k = sorteia(1, 3); k > 0; --k) {
+            p.comprimentoObjeto.push_back(sorteia(4, 24));
+            p.estoqueObjeto.push_back(sorteia(0, 4));
+        }
+        for (int i = sorteia(1, 4); i > 0; --i) {
+            p.tamanhoItem.push_back(sorteia(1, 12));
+            p.demandaItem.push_back(sorteia(0, 4));
+        }
+        const std::optional<double> otimo = ForcaBruta(p).Perda();
+        if (!otimo) {
+            EXPECT_FALSE(BuscaPlanoCheio(p, 1000, nunca)) << "instance " << n;
+            continue;
+        }
+        const auto perda = std::int64_t(*otimo);
+        EXPECT_FALSE(BuscaPlanoCheio(p, perda - 1, nunca)) << "instance " << n;
+        for (std::int64_t permitida : {perda, perda + 3}) {
+            const auto plano = BuscaPlanoCheio(p, permitida, nunca);
+            ++procurados;
+            if (!plano) continue;
+            ++achados;
+            std::string motivo;
+            EXPECT_TRUE(PlanoValido(p, *plano, &motivo)) << "instance " << n << ": " << motivo;
+            EXPECT_LE(PerdaPlano(p, *plano), double(permitida)) << "instance " << n;
+        }
+    }
+    EXPECT_EQ(achados, procurados);
+
+    const ProblemaCorte exemplo = Problema({500, 460}, {12, 10}, {120, 80, 50}, {5, 10, 20});
+    const auto plano = BuscaPlanoCheio(exemplo, 20, nunca);
+    ASSERT_TRUE(plano);
+    EXPECT_EQ(PerdaPlano(exemplo, *plano), 20);
+}
+
+TEST(BuscaPlanoCheio, ParaQuandoPedidoEComObjetosEnormes) {
+    const ProblemaCorte p = InstanciaDificil();
+    EXPECT_FALSE(BuscaPlanoCheio(p, 1000, [] { return true; }));
+    const std::int64_t L = std::numeric_limits<std::int32_t>::max();
+    const ProblemaCorte enorme = Problema({L}, {2}, {L / 2}, {3});
+    EXPECT_FALSE(BuscaPlanoCheio(enorme, L, [] { return false; }));
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 namespace tirvano {
 namespace {
 
-// Five bar types and twenty item types of class 2: a plan at once, no proof in minutes.
-Instancia Dificil() { return InstanciaGerada(2, 5, 20, 3); }
+// Five bar types and twenty item types of class 2: a plan at once, no proof in a minute
+// (loss 67, bound 47).
+Instancia Dificil() { return InstanciaGerada(2, 5, 20, 5); }
 
 TEST(MetodoExato, SituacoesEOLimiteInferior) {
     struct Caso {
@@ -56,15 +57,19 @@ TEST(MetodoExato, TotaisDeBarrasProvamOInicio) {
 }
 
 TEST(MetodoExato, ResiduoDaRelaxacaoAchaAsBarrasCheias) {
-    // The relaxation loses nothing; the best heuristic loses 11 and the search over the whole
-    // instance found no better plan in 10 s. The relaxation rounded down leaves a residual
-    // whose exact solution fills every bar.
-    ParametrosExecucao parametros;
-    parametros.limiteSegundos = 30;
-    const ResultadoMetodo r = ExecutaMetodo(MetodoDe("otimo"), InstanciaGerada(5, 10, 50, 6),
-                                            parametros);
-    EXPECT_EQ(r.status, StatusMetodo::Otimo);
-    EXPECT_EQ(r.perda, 0);
+    // The relaxation loses nothing, and the search over the whole instance found no plan that
+    // fills every bar: not in 10 s for the first (the best heuristic loses 11), not in 60 s
+    // for the others (it stopped at a loss of 1). The relaxation rounded down leaves a residual
+    // whose bars the search for full objects (or the exact solution) fills.
+    const Instancia casos[] = {InstanciaGerada(5, 10, 50, 6), InstanciaGerada(0, 5, 20, 6),
+                               InstanciaGerada(2, 5, 20, 3)};
+    for (const Instancia& inst : casos) {
+        ParametrosExecucao parametros;
+        parametros.limiteSegundos = 30;
+        const ResultadoMetodo r = ExecutaMetodo(MetodoDe("otimo"), inst, parametros);
+        EXPECT_EQ(r.status, StatusMetodo::Otimo);
+        EXPECT_EQ(r.perda, 0);
+    }
 }
 
 TEST(MetodoExato, LimiteECancelarDevolvemOMelhorPlanoComLimiteInferior) {
