@@ -143,6 +143,22 @@ ProblemaCorte InstanciaDificil() {
                     {8, 6, 4, 4, 1, 9, 4, 8, 4, 7, 9, 6, 9, 9, 2, 1, 8, 2, 7, 4});
 }
 
+// Up to 3 object types of length 4 to 24 (stock 0 to maxEstoque) and up to maxItens item
+// types of length 1 to 12 (demand 0 to 4): small enough for brute force.
+ProblemaCorte ProblemaSorteado(std::mt19937& gerador, int maxItens, int maxEstoque) {
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    ProblemaCorte p;
+    for (int k = sorteia(1, 3); k > 0; --k) {
+        p.comprimentoObjeto.push_back(sorteia(4, 24));
+        p.estoqueObjeto.push_back(sorteia(0, maxEstoque));
+    }
+    for (int i = sorteia(1, maxItens); i > 0; --i) {
+        p.tamanhoItem.push_back(sorteia(1, 12));
+        p.demandaItem.push_back(sorteia(0, 4));
+    }
+    return p;
+}
+
 // ---- Optimum on small instances -------------------------------------------------------------
 
 TEST(FluxoArcos, OtimoIgualAForcaBruta) {
@@ -199,17 +215,8 @@ TEST(FluxoArcos, ComprimentosGrandesEm64Bits) {
 // Compressed and uncompressed graphs, both layouts: the same optimum as brute force.
 TEST(FluxoArcos, GrafosDiferentesMesmoOtimo) {
     std::mt19937 gerador(20240611);
-    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
     for (int n = 0; n < 50; ++n) {
-        ProblemaCorte p;
-        for (int k = sorteia(1, 3); k > 0; --k) {
-            p.comprimentoObjeto.push_back(sorteia(4, 24));
-            p.estoqueObjeto.push_back(sorteia(0, 3));
-        }
-        for (int i = sorteia(1, 3); i > 0; --i) {
-            p.tamanhoItem.push_back(sorteia(1, 12));
-            p.demandaItem.push_back(sorteia(0, 4));
-        }
+        const ProblemaCorte p = ProblemaSorteado(gerador, 3, 3);
         for (LeiauteGrafo l : {LeiauteGrafo::PorComprimento, LeiauteGrafo::Compartilhado}) {
             const std::string nome = "instance " + std::to_string(n) +
                                      (l == LeiauteGrafo::Compartilhado ? " shared" : " per length");
@@ -403,19 +410,10 @@ TEST(FluxoArcos, EntradaMalFormada) {
 // nothing; at the optimum (and above) it finds one on instances this small.
 TEST(BuscaPlanoCheio, PlanoDentroDaPerdaPermitida) {
     std::mt19937 gerador(20261214);
-    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
     const auto nunca = [] { return false; };
     int achados = 0, procurados = 0;
     for (int n = 0; n < 80; ++n) {
-        ProblemaCorte p;
-        for (int k = sorteia(1, 3); k > 0; --k) {
-            p.comprimentoObjeto.push_back(sorteia(4, 24));
-            p.estoqueObjeto.push_back(sorteia(0, 4));
-        }
-        for (int i = sorteia(1, 4); i > 0; --i) {
-            p.tamanhoItem.push_back(sorteia(1, 12));
-            p.demandaItem.push_back(sorteia(0, 4));
-        }
+        const ProblemaCorte p = ProblemaSorteado(gerador, 4, 4);
         const std::optional<double> otimo = ForcaBruta(p).Perda();
         if (!otimo) {
             EXPECT_FALSE(BuscaPlanoCheio(p, 1000, nunca)) << "instance " << n;
