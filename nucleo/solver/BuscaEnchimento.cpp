@@ -35,6 +35,7 @@ public:
     }
     // Up to `quantidade` pieces of length `comprimento` (binary splitting of the count).
     void SomaPecas(std::int64_t comprimento, std::int64_t quantidade) {
+        if (comprimento <= 0) return;  // an object of length 0 adds nothing
         for (std::int64_t bloco = 1; quantidade > 0 && comprimento <= n_; bloco *= 2) {
             const std::int64_t q = std::min(bloco, quantidade);
             if (q > n_ / comprimento) break;  // more would not fit anyway

@@ -439,12 +439,17 @@ TEST(BuscaPlanoCheio, PlanoDentroDaPerdaPermitida) {
     EXPECT_EQ(PerdaPlano(exemplo, *plano), 20);
 }
 
-TEST(BuscaPlanoCheio, ParaQuandoPedidoEComObjetosEnormes) {
+TEST(BuscaPlanoCheio, ParaQuandoPedidoEEmCasosExtremos) {
     const ProblemaCorte p = InstanciaDificil();
     EXPECT_FALSE(BuscaPlanoCheio(p, 1000, [] { return true; }));
     const std::int64_t L = std::numeric_limits<std::int32_t>::max();
     const ProblemaCorte enorme = Problema({L}, {2}, {L / 2}, {3});
     EXPECT_FALSE(BuscaPlanoCheio(enorme, L, [] { return false; }));
+    // An object type of length 0 in stock holds nothing and adds nothing to the totals.
+    const ProblemaCorte vazio = Problema({0, 10}, {5, 3}, {4}, {5});
+    const auto plano = BuscaPlanoCheio(vazio, 10, [] { return false; });
+    ASSERT_TRUE(plano);
+    EXPECT_EQ(PerdaPlano(vazio, *plano), 10);
 }
 
 }  // namespace
