@@ -82,8 +82,8 @@ std::vector<PadraoCorte> MelhorConstrutivo(const Instancia& inst, const Cancelam
 
 // The relaxation's patterns cut their quantity rounded down, less `folga`, as far as the
 // demand and stock left allow, and the rest of the demand: small now, it is solved on its
-// own. On instances whose relaxation loses (almost) nothing the search over the whole
-// instance rarely finds a plan this good: it must fill nearly every object exactly.
+// own. On instances whose relaxation loses (almost) nothing the optimum fills nearly every
+// object exactly, and the search over the whole instance rarely finds such a plan.
 struct Arredondado {
     std::vector<PadraoCorte> plano;  // the rounded-down patterns
     Instancia residuo;               // the instance with the demand and stock they leave
@@ -130,21 +130,13 @@ std::optional<std::vector<PadraoCorte>> PlanoCheio(const Instancia& inst, const 
     return std::move(a.plano);
 }
 
-// The residual solved by the arc-flow solver within `segundos`, from the constructive
-// heuristics' plan for it.
-std::optional<std::vector<PadraoCorte>> PlanoPeloResiduo(const Instancia& inst,
-                                                         const Preparo& p, std::int64_t folga,
-                                                         double segundos,
-                                                         const Cancelamento& limite) {
+// A start for the search: the residual cut by the constructive heuristics' best plan for it
+// (incomplete when none finished; the caller checks the plan).
+std::vector<PadraoCorte> PlanoArredondado(const Instancia& inst, const Preparo& p,
+                                          std::int64_t folga, const Cancelamento& limite) {
     Arredondado a = ArredondaRelaxacao(inst, p.relaxacao, folga);
-    OpcoesExato opcoes;
-    opcoes.limiteSegundos = segundos;
-    opcoes.cancelado = [&limite] { return limite.cancelado(); };
-    opcoes.planoInicial = MelhorConstrutivo(a.residuo, limite);
-    const ResultadoExato r = ResolveExato(ProblemaDe(a.residuo), opcoes);
-    if (r.status != StatusExato::Otimo && r.status != StatusExato::FactivelComLacuna)
-        return std::nullopt;
-    a.plano.insert(a.plano.end(), r.plano.begin(), r.plano.end());
+    const std::vector<PadraoCorte> resto = MelhorConstrutivo(a.residuo, limite);
+    a.plano.insert(a.plano.end(), resto.begin(), resto.end());
     return std::move(a.plano);
 }
 
@@ -167,12 +159,13 @@ std::optional<std::vector<PadraoCorte>> PlanoCheioEmTurnos(const Instancia& inst
 }
 
 // The fast constructive heuristics first (their best plan is the search's start), then the
-// relaxation, then the heuristics that round it, then the residual solves. Each runs with a
-// token that also ends at a deadline (the later steps' are earlier than the search's); a run
-// cut short just gives nothing. Every better plan is reported as progress.
+// relaxation, then the search for full objects, then the heuristics that round the
+// relaxation and the rounded-down relaxation completed by the constructive ones. Each runs with a token that also ends at a deadline (the later steps' are
+// earlier than the search's); a run cut short just gives nothing. Every better plan is
+// reported as progress.
 Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
                 const Cancelamento& limite, const Cancelamento& limiteExtras,
-                const Cancelamento& limiteResiduo, double segundosPorResiduo,
+                double segundosPorBusca,
                 const std::function<void(const ProgressoMetodo&)>& progresso) {
     Preparo p;
     // True when the method's plan became the best.
@@ -197,9 +190,9 @@ Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
         if (EhRelaxacao(d)) considera(d, limite);
     p.Informa(progresso);
     // A plan that meets the bound ends the method at once: the search for full objects over
-    // the residuals of the rounded relaxation, a thirty-second of the time each.
+    // the residuals of the rounded relaxation, each within segundosPorBusca.
     for (std::int64_t folga = 0; folga <= kMaiorFolga && !p.NoLimite(); ++folga) {
-        const Cancelamento limiteBusca(&limite, DaquiA(segundosPorResiduo / 4));
+        const Cancelamento limiteBusca(&limite, DaquiA(segundosPorBusca));
         if (!p.perdaRelaxada || limiteBusca.cancelado()) break;
         if (auto plano = PlanoCheio(inst, p, folga, [&] { return limiteBusca.cancelado(); }))
             if (p.Considera(problema, std::move(*plano))) p.Informa(progresso);
@@ -210,12 +203,12 @@ Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
     for (const DescricaoMetodo& d : Metodos())
         if (d.grupo == GrupoMetodo::Residuais && !EhRelaxacao(d) && considera(d, limiteExtras))
             p.Informa(progresso);
-    // Then the relaxation rounded down with the residual solved exactly, a larger residual
-    // each time, within another share of the time.
-    for (std::int64_t folga = 0; folga <= kMaiorFolga; ++folga) {
-        if (p.NoLimite() || limiteResiduo.cancelado()) break;
-        if (auto plano = PlanoPeloResiduo(inst, p, folga, segundosPorResiduo, limiteResiduo))
-            if (p.Considera(problema, std::move(*plano))) p.Informa(progresso);
+    // And the relaxation rounded down, the rest cut by the constructive heuristics (measured:
+    // on some instances a loss of 2 where the search from the other starts stopped at 21).
+    for (std::int64_t folga = 0; folga <= kMaiorFolga && !p.NoLimite(); ++folga) {
+        if (!p.perdaRelaxada || limiteExtras.cancelado()) break;
+        if (p.Considera(problema, PlanoArredondado(inst, p, folga, limiteExtras)))
+            p.Informa(progresso);
     }
     return p;
 }
@@ -264,16 +257,14 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
                   ResultadoMetodo& r) {
     const auto prazo = DaquiA(parametros.limiteSegundos);
     const Cancelamento limite(parametros.cancelamento, prazo);
-    // The rounding heuristics only add to the start: a quarter of the time at most.
+    // The rounding heuristics only add to the start: done by a quarter of the time. The
+    // search for full objects gets a thirty-second per try (measured: when it finds a plan,
+    // it mostly does in hundredths of a second).
     const Cancelamento limiteExtras(parametros.cancelamento,
                                     DaquiA(parametros.limiteSegundos / 4));
     const ProblemaCorte problema = ProblemaDe(inst);
-    // ... and the residual solves an eighth each, all done by half of it (measured: the third
-    // one, with the largest residual, often finds what the first two do not).
-    const Cancelamento limiteResiduo(parametros.cancelamento,
-                                     DaquiA(parametros.limiteSegundos / 2));
-    const Preparo preparo = Prepara(inst, problema, limite, limiteExtras, limiteResiduo,
-                                    parametros.limiteSegundos / 8, parametros.progresso);
+    const Preparo preparo = Prepara(inst, problema, limite, limiteExtras,
+                                    parametros.limiteSegundos / 32, parametros.progresso);
 
     OpcoesExato opcoes;
     opcoes.limiteSegundos =

@@ -60,7 +60,7 @@ TEST(MetodoExato, ResiduoDaRelaxacaoAchaAsBarrasCheias) {
     // The relaxation loses nothing, and the search over the whole instance found no plan that
     // fills every bar: not in 10 s for the first (the best heuristic loses 11), not in 60 s
     // for the others (it stopped at a loss of 1). The relaxation rounded down leaves a residual
-    // whose bars the search for full objects (or the exact solution) fills.
+    // whose bars the search for full objects fills.
     const Instancia casos[] = {InstanciaGerada(5, 10, 50, 6), InstanciaGerada(0, 5, 20, 6),
                                InstanciaGerada(2, 5, 20, 3)};
     for (const Instancia& inst : casos) {
