@@ -22,7 +22,7 @@ namespace {
 
 using Agora = std::chrono::steady_clock;
 
-// The residual solves: the relaxation's quantities rounded down less 0, 1, ... this many.
+// The residuals: the relaxation's quantities rounded down less 0, 1, ... this many.
 constexpr std::int64_t kMaiorFolga = 2;
 
 // What the other methods give the exact one: the best plan among the fast heuristics, and
@@ -160,9 +160,9 @@ std::optional<std::vector<PadraoCorte>> PlanoCheioEmTurnos(const Instancia& inst
 
 // The fast constructive heuristics first (their best plan is the search's start), then the
 // relaxation, then the search for full objects, then the heuristics that round the
-// relaxation and the rounded-down relaxation completed by the constructive ones. Each runs with a token that also ends at a deadline (the later steps' are
-// earlier than the search's); a run cut short just gives nothing. Every better plan is
-// reported as progress.
+// relaxation and the rounded-down relaxation completed by the constructive ones. Each runs
+// with a token that also ends at a deadline (the later steps' are earlier than the
+// search's); a run cut short just gives nothing. Every better plan is reported as progress.
 Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
                 const Cancelamento& limite, const Cancelamento& limiteExtras,
                 double segundosPorBusca,
@@ -262,9 +262,10 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
     // it mostly does in hundredths of a second).
     const Cancelamento limiteExtras(parametros.cancelamento,
                                     DaquiA(parametros.limiteSegundos / 4));
+    const double segundosPorBusca = parametros.limiteSegundos / 32;
     const ProblemaCorte problema = ProblemaDe(inst);
-    const Preparo preparo = Prepara(inst, problema, limite, limiteExtras,
-                                    parametros.limiteSegundos / 32, parametros.progresso);
+    const Preparo preparo = Prepara(inst, problema, limite, limiteExtras, segundosPorBusca,
+                                    parametros.progresso);
 
     OpcoesExato opcoes;
     opcoes.limiteSegundos =
@@ -276,7 +277,7 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
     if (preparo.perdaRelaxada && !preparo.NoLimite())
         aoLado = std::jthread([&](std::stop_token parada) {
             try {
-                cheio = PlanoCheioEmTurnos(inst, preparo, parada, parametros.limiteSegundos / 32);
+                cheio = PlanoCheioEmTurnos(inst, preparo, parada, segundosPorBusca);
             } catch (const std::bad_alloc&) {
                 cheio.reset();  // the arc-flow search goes on alone
             }

@@ -249,8 +249,8 @@ private:
     std::vector<Completacao> cortados_;
     std::optional<Comprimentos> totais_;  // see TabulaTotais
     bool parou_ = false;
-    bool podou_ = false;
-    std::uint64_t consultas_ = 0;  // reachability checks, to poll `parar_` now and then  // some choice was skipped for the discrepancy limit
+    bool podou_ = false;           // some choice was skipped for the discrepancy limit
+    std::uint64_t consultas_ = 0;  // reachability checks, to poll `parar_` now and then
 };
 
 }  // namespace
