@@ -40,6 +40,13 @@
 // (the first, on huge instances) finishes with one cheap knapsack per cut, and when no
 // plan was found the first-fit-decreasing pass, which solves no knapsack, is still tried.
 // Everything is deterministic: no clock, no random numbers.
+//
+// On large demands the greedy passes take a poor mix of patterns and object types: what the
+// relaxation shows at once takes them many passes to learn, if ever. So where the relaxation
+// is cheap (kMaisItensComRelaxacao) it is solved first. Its patterns, cut their quantity
+// rounded down (less 0 or 1), leave a residual of small demands, where the passes do well;
+// each such plan competes with the passes over the whole instance. The relaxation's loss,
+// rounded up, also bounds every plan: passes stop when one reaches it.
 
 #include <algorithm>
 #include <cassert>
@@ -47,9 +54,13 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "metodos/PlanoParcial.h"
+#include "metodos/RelaxacaoArredondada.h"
+#include "metodos/ResultadoMetodo.h"
+#include "solver/GeracaoColunas.h"
 #include "solver/Mochila.h"
 #include "modelo/GeometriaPadrao.h"
 
@@ -70,6 +81,11 @@ constexpr int kAvaliacoesPorCorte = 6;
 constexpr std::uint64_t kPadroesPorMochila = 10000;
 constexpr std::uint64_t kPadroesEconomicos = 50;
 constexpr double kOrcamento = 2e6;
+// Up to this many item types the relaxation is solved first (measured at 300 object types:
+// 0.09 s at most, class 2); the budget is then split, half for the passes over the whole
+// instance and a quarter for each residual.
+constexpr int kMaisItensComRelaxacao = 100;
+constexpr std::int64_t kMaiorFolga = 1;
 // The repacking: pairs of objects whose pieces number at most kPecasTroca, within
 // kOrcamentoTroca elementary steps.
 constexpr int kPecasTroca = 10;
@@ -109,10 +125,13 @@ struct PlanoPassagem {
 
 class CorrecaoValores {
 public:
+    // Passes over `demanda` and `estoque` with `orcamento` work; they stop early when a plan
+    // loses no more than `limite`, a bound on every plan's loss.
     CorrecaoValores(const Instancia& inst, const Vetor& demanda, const Vetor& estoque,
-                    const Cancelamento* cancelamento)
+                    double orcamento, std::int64_t limite, const Cancelamento* cancelamento)
         : inst_(inst), m_(inst.m), Nb_(inst.Nb), demanda_(demanda), estoque_(estoque),
-          cancelamento_(cancelamento), capacidade_(inst), valor_(inst.m), demandaRes_(inst.m),
+          orcamento_(orcamento), limite_(limite), cancelamento_(cancelamento),
+          capacidade_(inst), valor_(inst.m), demandaRes_(inst.m),
           estoqueRes_(inst.Nb), padrao_(inst.m), escolhido_(inst.m),
           cacheValido_(static_cast<std::size_t>(inst.Nb) + 1, 0),
           cacheValor_(static_cast<std::size_t>(inst.Nb) + 1, 0.0),
@@ -141,7 +160,7 @@ public:
         bool achou = false, maioresPrimeiro = false;
         for (std::size_t c = 0; c < std::size(kCadeias); ++c) {
             prioridade_ = kCadeias[c];
-            limiteTrabalho_ = kOrcamento * static_cast<double>(c + 1) / std::size(kCadeias);
+            limiteTrabalho_ = orcamento_ * static_cast<double>(c + 1) / std::size(kCadeias);
             PlanoPassagem& melhorCadeia = cadeia_;
             bool achouCadeia = false;
             for (int i = 1; i <= m_; ++i) {
@@ -170,11 +189,13 @@ public:
                     for (int i = 1; i <= m_; ++i)
                         if (demandaRes_[i] > 0) valor_[i] *= kAumentoNaoCortado;
                 }
+                if (achouCadeia && melhorCadeia.perda <= limite_) break;  // nothing can do better
             }
             if (!achouCadeia) continue;
             MelhoraPlano(melhorCadeia, kOrcamentoTroca / static_cast<long long>(std::size(kCadeias)));
             if (!achou || melhorCadeia.perda < melhor_.perda) std::swap(melhor_, melhorCadeia);
             achou = true;
+            if (melhor_.perda <= limite_) break;
         }
         return achou;
     }
@@ -591,6 +612,8 @@ private:
     const int m_, Nb_;
     const Vetor& demanda_;
     const Vetor& estoque_;
+    const double orcamento_;
+    const std::int64_t limite_;
     const Cancelamento* cancelamento_;
     Instancia capacidade_;  // object lengths less the piece set aside
     VetorReal valor_;
@@ -612,18 +635,74 @@ private:
     std::vector<double> soma_;
     std::vector<std::int64_t> cortadas_;
     Prioridade prioridade_ = Prioridade::Valor;
-    double limiteTrabalho_ = kOrcamento;
+    double limiteTrabalho_ = 0;
     std::vector<double> custoRelativo_ = std::vector<double>(static_cast<std::size_t>(inst_.m) + 1, 1.0);
     PlanoPassagem atual_, cadeia_, melhor_;
 };
+
+// The passes over the whole demand and stock given; nothing when none cut it all.
+std::optional<PlanoPassagem> Passagens(const Instancia& inst, const Vetor& demanda,
+                                       const Vetor& estoque, double orcamento,
+                                       std::int64_t limite, const Cancelamento* cancelamento) {
+    CorrecaoValores metodo(inst, demanda, estoque, orcamento, limite, cancelamento);
+    if (!metodo.Executa()) return std::nullopt;
+    return metodo.Melhor();
+}
+
+// The relaxation rounded down less `folga`, its residual cut by the passes.
+std::optional<PlanoPassagem> PartindoDaRelaxacao(const Instancia& inst,
+                                                 const SolucaoCorte& relaxacao, std::int64_t folga,
+                                                 double orcamento, std::int64_t limite,
+                                                 const Cancelamento* cancelamento) {
+    const RelaxacaoArredondada a = ArredondaRelaxacao(inst, relaxacao, folga);
+    PlanoPassagem plano;
+    Vetor padrao(inst.m);
+    for (const PadraoCorte& p : a.plano) {
+        for (int i = 1; i <= inst.m; ++i)
+            padrao[i] = static_cast<std::int32_t>(p.pecas[static_cast<std::size_t>(i - 1)]);
+        const int k = p.objeto + 1;
+        plano.Acrescenta(padrao.base1(), inst.m, k, p.quantidade,
+                         ComprimentoPadrao(inst, padrao.base1()), inst.ComprimentoObjeto[k]);
+    }
+    const auto resto =
+        Passagens(inst, a.residuo.DemandaItem, a.residuo.EstoqueObjeto, orcamento,
+                  std::max<std::int64_t>(0, limite - plano.perda), cancelamento);
+    if (!resto) return std::nullopt;
+    for (int p = 0; p < resto->Num(); ++p)
+        plano.Acrescenta(resto->Padrao(p, inst.m), inst.m, resto->tipo[p], resto->quant[p],
+                         resto->usado[p], inst.ComprimentoObjeto[resto->tipo[p]]);
+    return plano;
+}
 
 }  // namespace
 
 bool HeuristicaCorrecaoValores(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
                                Vetor& estoque, const Cancelamento* cancelamento) {
-    CorrecaoValores metodo(inst, demanda, estoque, cancelamento);
-    if (!metodo.Executa()) return false;
-    const PlanoPassagem& plano = metodo.Melhor();
+    // The rounding starts from the demand and stock given, which the caller may have set
+    // apart from the instance's.
+    Instancia base = inst;
+    for (int i = 1; i <= inst.m; ++i) base.DemandaItem[i] = demanda[i];
+    for (int k = 1; k <= inst.Nb; ++k) base.EstoqueObjeto[k] = estoque[k];
+    // Without a relaxation (too many items, or none found) the passes alone decide whether
+    // a plan exists.
+    SolucaoCorte relaxacao;
+    const bool comRelaxacao = inst.m <= kMaisItensComRelaxacao &&
+                              GeracaoColunas(inst, relaxacao, demanda, estoque, cancelamento);
+    std::int64_t limite = 0;
+    if (comRelaxacao)
+        limite = static_cast<std::int64_t>(
+            std::max(0.0, LimiteInferiorInteiro(PerdaTotal(inst, relaxacao))));
+    std::optional<PlanoPassagem> melhor =
+        Passagens(inst, demanda, estoque, comRelaxacao ? kOrcamento / 2 : kOrcamento, limite,
+                  cancelamento);
+    for (std::int64_t folga = 0; comRelaxacao && folga <= kMaiorFolga; ++folga) {
+        if (melhor && melhor->perda <= limite) break;
+        auto outro =
+            PartindoDaRelaxacao(base, relaxacao, folga, kOrcamento / 4, limite, cancelamento);
+        if (outro && (!melhor || outro->perda < melhor->perda)) melhor = std::move(outro);
+    }
+    if (!melhor) return false;
+    const PlanoPassagem& plano = *melhor;
     for (int p = 0; p < plano.Num(); ++p) {
         const std::int32_t* pecas = plano.Padrao(p, inst.m);
         AcrescentaColuna(inst, sol, pecas, static_cast<double>(plano.quant[p]), plano.tipo[p]);

@@ -5,7 +5,9 @@
 // remaining demand with those values and cuts the pattern of best value per unit of object
 // length as often as demand and stock allow. After a pass each value moves toward the
 // item's length plus its share of the loss of the patterns it was cut in. The least-loss
-// plan of all passes is kept, after a last repacking of pairs of its objects.
+// plan of all passes is kept, after a last repacking of pairs of its objects. Up to 100
+// item types the relaxation is solved first: its patterns rounded down, with the residual
+// cut by the passes, compete with the passes over the whole instance.
 
 #include "modelo/Cancelamento.h"
 #include "modelo/Instancia.h"

@@ -13,6 +13,7 @@
 
 #include "metodos/Executor.h"
 #include "metodos/PlanoParcial.h"
+#include "metodos/RelaxacaoArredondada.h"
 #include "metodos/TabelaMetodos.h"
 #include "solver/BuscaEnchimento.h"
 
@@ -80,48 +81,12 @@ std::vector<PadraoCorte> MelhorConstrutivo(const Instancia& inst, const Cancelam
     return melhor;
 }
 
-// The relaxation's patterns cut their quantity rounded down, less `folga`, as far as the
-// demand and stock left allow, and the rest of the demand: small now, it is solved on its
-// own. On instances whose relaxation loses (almost) nothing the optimum fills nearly every
-// object exactly, and the search over the whole instance rarely finds such a plan.
-struct Arredondado {
-    std::vector<PadraoCorte> plano;  // the rounded-down patterns
-    Instancia residuo;               // the instance with the demand and stock they leave
-};
-
-Arredondado ArredondaRelaxacao(const Instancia& inst, const SolucaoCorte& relaxacao,
-                               std::int64_t folga) {
-    Arredondado r{{}, inst};
-    Instancia& residuo = r.residuo;
-    for (int j = 1; j <= relaxacao.NumPadroes; ++j) {
-        const int k = relaxacao.ObjetoPadrao[j];
-        const double x = relaxacao.QuantPadrao[j];
-        if (k < 1 || !(x > 0)) continue;
-        std::int64_t q = static_cast<std::int64_t>(std::floor(x + 1e-6)) - folga;
-        q = std::min<std::int64_t>(q, residuo.EstoqueObjeto[k]);
-        for (int i = 1; i <= inst.m; ++i) {
-            const std::int64_t a = relaxacao.MatrizPadroes(i, j);
-            if (a > 0) q = std::min<std::int64_t>(q, residuo.DemandaItem[i] / a);
-        }
-        if (q <= 0) continue;
-        PadraoCorte pp{k - 1, q, {}};
-        residuo.EstoqueObjeto[k] -= static_cast<std::int32_t>(q);
-        for (int i = 1; i <= inst.m; ++i) {
-            const std::int64_t a = relaxacao.MatrizPadroes(i, j);
-            residuo.DemandaItem[i] -= static_cast<std::int32_t>(q * a);
-            pp.pecas.push_back(a);
-        }
-        r.plano.push_back(std::move(pp));
-    }
-    return r;
-}
-
 // A plan meeting the relaxation's bound outright: the residual filled by the search for
 // full objects within the loss the rounded-down patterns leave to the bound.
 std::optional<std::vector<PadraoCorte>> PlanoCheio(const Instancia& inst, const Preparo& p,
                                                    std::int64_t folga,
                                                    const std::function<bool()>& parar) {
-    Arredondado a = ArredondaRelaxacao(inst, p.relaxacao, folga);
+    RelaxacaoArredondada a = ArredondaRelaxacao(inst, p.relaxacao, folga);
     const double perdaPermitida = p.LimiteDaRelaxacao() - PerdaPlano(ProblemaDe(inst), a.plano);
     if (perdaPermitida < 0) return std::nullopt;
     auto cheio = BuscaPlanoCheio(ProblemaDe(a.residuo), std::int64_t(perdaPermitida), parar);
@@ -134,7 +99,7 @@ std::optional<std::vector<PadraoCorte>> PlanoCheio(const Instancia& inst, const 
 // (incomplete when none finished; the caller checks the plan).
 std::vector<PadraoCorte> PlanoArredondado(const Instancia& inst, const Preparo& p,
                                           std::int64_t folga, const Cancelamento& limite) {
-    Arredondado a = ArredondaRelaxacao(inst, p.relaxacao, folga);
+    RelaxacaoArredondada a = ArredondaRelaxacao(inst, p.relaxacao, folga);
     const std::vector<PadraoCorte> resto = MelhorConstrutivo(a.residuo, limite);
     a.plano.insert(a.plano.end(), resto.begin(), resto.end());
     return std::move(a.plano);

@@ -204,6 +204,27 @@ TEST(CorrecaoValores, MesmoPlanoEmCadaExecucao) {
     }
 }
 
+// Large demands on few object types, where the passes alone lost half again as much as the
+// heuristics that round the relaxation: in all, the method must lose no more than the best
+// of those on each instance.
+TEST(CorrecaoValores, DemandasGrandesNaoPerdemParaOArredondamento) {
+    double correcao = 0, arredondamento = 0;
+    for (std::uint64_t semente = 1; semente <= 6; ++semente) {
+        const Instancia inst = Gerada(5, 5, 50, semente);
+        const ResultadoMetodo r = ExecutaMetodo(Correcao(), inst);
+        ASSERT_TRUE(r.temPlano) << "semente " << semente;
+        EXPECT_TRUE(PlanoValido(inst, r.plano)) << "semente " << semente;
+        correcao += r.perda;
+        double melhor = std::numeric_limits<double>::infinity();
+        for (const char* nome : {"nova1", "nova2", "stadtler"}) {
+            const ResultadoMetodo outro = ExecutaMetodo(MetodoDe(nome), inst);
+            if (outro.temPlano) melhor = std::min(melhor, outro.perda);
+        }
+        arredondamento += melhor;
+    }
+    EXPECT_LE(correcao, arredondamento);
+}
+
 // The stock set to exactly the objects of a plan that exists (FFD's on ample stock): every
 // type is needed to its last object, and a plan must still be found.
 TEST(CorrecaoValores, EstoqueJustoComPlanoConhecido) {
