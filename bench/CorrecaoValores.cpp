@@ -1,5 +1,6 @@
 // The value correction heuristic on the largest instances the generator makes (300 object
-// types, up to 300 item types): the method must stay well under a second on each.
+// types, up to 300 item types), and on the largest that still solve the relaxation: the
+// method must stay well under a second on each.
 // Heuristicas.cpp measures it, like every other heuristic, on the usual sizes.
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,8 @@ struct Grande {
     int classe, m;
 };
 // Classes 4 and 5 admit fewer distinct item lengths than 300 with these object lengths.
-constexpr Grande kGrandes[] = {{2, 300}, {3, 300}, {5, 280}};
+// At 100 item types the method still solves the relaxation first: its largest cost.
+constexpr Grande kGrandes[] = {{2, 300}, {3, 300}, {5, 280}, {2, 100}, {3, 100}, {5, 100}};
 
 void CorrecaoGrande(benchmark::State& estado, Grande g) {
     const ClasseGerador& c = ClassesGerador()[static_cast<std::size_t>(g.classe)];
