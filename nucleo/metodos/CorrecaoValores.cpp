@@ -60,7 +60,7 @@
 #include "metodos/PlanoParcial.h"
 #include "metodos/RelaxacaoArredondada.h"
 #include "metodos/ResultadoMetodo.h"
-#include "solver/GeracaoColunas.h"
+#include "solver/GeracaoColunasDetalhada.h"
 #include "solver/Mochila.h"
 #include "modelo/GeometriaPadrao.h"
 
@@ -86,6 +86,11 @@ constexpr double kOrcamento = 2e6;
 // instance and a quarter for each residual.
 constexpr int kMaisItensComRelaxacao = 100;
 constexpr std::int64_t kMaiorFolga = 1;
+// Patterns the relaxation's pricing may enumerate before the method does without it: extreme
+// data (objects near 2^31, prices far apart) can keep one knapsack busy for hours. Measured:
+// at most 6 million on the generated instances of up to 100 item types (about 0.15 s),
+// 20 million take about 0.5 s.
+constexpr std::uint64_t kTrabalhoRelaxacao = 20'000'000;
 // The repacking: pairs of objects whose pieces number at most kPecasTroca, within
 // kOrcamentoTroca elementary steps.
 constexpr int kPecasTroca = 10;
@@ -640,6 +645,19 @@ private:
     PlanoPassagem atual_, cadeia_, melhor_;
 };
 
+// The relaxation within kTrabalhoRelaxacao; false when it has no solution or needs more.
+bool RelaxacaoSeBarata(const Instancia& inst, SolucaoCorte& relaxacao, const Vetor& demanda,
+                       const Vetor& estoque, const Cancelamento* cancelamento) {
+    OpcoesGeracao opcoes;
+    opcoes.cancelamento = cancelamento;
+    opcoes.limiteTrabalho = kTrabalhoRelaxacao;
+    try {
+        return GeracaoColunasDetalhada(inst, relaxacao, demanda, estoque, opcoes, nullptr);
+    } catch (const TrabalhoEsgotado&) {
+        return false;
+    }
+}
+
 // The passes over the whole demand and stock given; nothing when none cut it all.
 std::optional<PlanoPassagem> Passagens(const Instancia& inst, const Vetor& demanda,
                                        const Vetor& estoque, double orcamento,
@@ -683,11 +701,11 @@ bool HeuristicaCorrecaoValores(const Instancia& inst, SolucaoCorte& sol, Vetor& 
     Instancia base = inst;
     for (int i = 1; i <= inst.m; ++i) base.DemandaItem[i] = demanda[i];
     for (int k = 1; k <= inst.Nb; ++k) base.EstoqueObjeto[k] = estoque[k];
-    // Without a relaxation (too many items, or none found) the passes alone decide whether
-    // a plan exists.
+    // Without a relaxation (too many items, too much work, or none found) the passes alone
+    // decide whether a plan exists.
     SolucaoCorte relaxacao;
     const bool comRelaxacao = inst.m <= kMaisItensComRelaxacao &&
-                              GeracaoColunas(inst, relaxacao, demanda, estoque, cancelamento);
+                              RelaxacaoSeBarata(inst, relaxacao, demanda, estoque, cancelamento);
     std::int64_t limite = 0;
     if (comRelaxacao)
         limite = static_cast<std::int64_t>(

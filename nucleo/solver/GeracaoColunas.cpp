@@ -214,6 +214,7 @@ public:
         linhaPivo_.reserve(static_cast<std::size_t>(n_));
         limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
         mochila_.cancelamento = opcoes.cancelamento;
+        mochila_.limiteTrabalho = opcoes.limiteTrabalho;
         ordemTipos_.reserve(static_cast<std::size_t>(Nb_));
         limitanteTipo_.resize(static_cast<std::size_t>(Nb_) + 1);
         for (int k = 1; k <= Nb_; ++k) tiposPorComprimento_.push_back(k);
@@ -593,6 +594,8 @@ FimSolucao Simplex::Resolve(double penalidade) {
 
     for (;;) {
         VerificaCancelamento(opcoes_.cancelamento);
+        if (opcoes_.limiteTrabalho != 0 && mochila_.padroesVisitados > opcoes_.limiteTrabalho)
+            throw TrabalhoEsgotado();
         double d = 0;
         int t = PrecificaFolgas();
         const bool folga = t != 0;

@@ -6,6 +6,7 @@
 #include "modelo/Cancelamento.h"
 #include "modelo/Instancia.h"
 #include "modelo/Vetor.h"
+#include "solver/Mochila.h"
 
 namespace tirvano {
 
@@ -17,6 +18,9 @@ struct OpcoesGeracao {
     const Cancelamento* cancelamento = nullptr;
     // Let large pivots use a helper thread (the result is the same either way).
     bool duasThreads = false;
+    // When nonzero, the solve throws TrabalhoEsgotado (solver/Mochila.h) once its pricing
+    // knapsacks have enumerated more patterns than this: work counted, not timed.
+    std::uint64_t limiteTrabalho = 0;
 };
 
 struct DiagnosticoGeracao {

@@ -387,6 +387,13 @@ namespace {
 // The enumeration polls the cancellation token once per this many + 1 patterns.
 constexpr std::uint32_t kIntervaloCancelamento = (1u << 14) - 1;
 
+// The poll, after n patterns of this call.
+void Sonda(const EspacoMochila& e, std::uint64_t n) {
+    VerificaCancelamento(e.cancelamento);
+    if (e.limiteTrabalho != 0 && e.padroesVisitados + n > e.limiteTrabalho)
+        throw TrabalhoEsgotado();
+}
+
 // The enumeration over the prepared order, with raw pointers for the hot loop.
 class Enumeracao {
 public:
@@ -408,7 +415,7 @@ public:
         for (;; ++n) {
             AvaliaSolucao();
             if (!Retrocede() || n == limite) break;
-            if ((n & kIntervaloCancelamento) == 0) VerificaCancelamento(espaco_.cancelamento);
+            if ((n & kIntervaloCancelamento) == 0) Sonda(espaco_, n);
         }
         espaco_.padroesVisitados += n;
         return melhorValor_;
@@ -553,7 +560,7 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
     bool avalia = true;
     std::uint64_t n = 1;
     for (;; ++n) {
-        if ((n & kIntervaloCancelamento) == 0) VerificaCancelamento(e.cancelamento);
+        if ((n & kIntervaloCancelamento) == 0) Sonda(e, n);
         if (avalia) {
             double v = 0;
             for (int i = 1; i <= m; ++i) v += static_cast<double>(a[i]) * p[i];

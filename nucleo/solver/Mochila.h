@@ -2,6 +2,7 @@
 // Bounded integer knapsack that prices one cutting pattern for object type k.
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "modelo/Cancelamento.h"
@@ -86,6 +87,15 @@ struct EspacoMochila {
     // Patterns enumerated by every call so far: a measure of the work done that does not
     // depend on the clock. Only ever increased here; the caller may reset it.
     std::uint64_t padroesVisitados = 0;
+    // When nonzero, a poll that finds more patterns than this enumerated in all (this call's
+    // included) throws TrabalhoEsgotado: a bound on the work of a whole solve, for callers
+    // that would rather do without the result than wait for it.
+    std::uint64_t limiteTrabalho = 0;
+};
+
+class TrabalhoEsgotado : public std::exception {
+public:
+    const char* what() const noexcept override { return "limite de trabalho atingido"; }
 };
 
 void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& espaco);

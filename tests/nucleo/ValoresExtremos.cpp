@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -90,14 +91,18 @@ TEST(ValoresExtremos, DISABLED_DemandasDe10a8) {
     RodaTodos({"demandas de 10^8", {kMaximo}, {kMaximo}, {1, 2, 3}, {100000000, 100000000, 100000000}});
 }
 
+// Objects near 2^31, one item dear and the others priced far below the rounding step of the
+// pattern value: the relaxation's pricing knapsack walks through (almost) every count of
+// every item and would take hours.
+Instancia MochilaSemFim() {
+    return CriaInstancia({2147483386, 2147483280, 2147482682}, {95, 89, 95},
+                         {945, 30, 795, 665, 923, 116, 481, 390, 105, 256, 749, 418, 187},
+                         {34, 30, 16, 4, 11, 24, 16, 35, 37, 1, 14, 18, 25});
+}
+
 TEST(ValoresExtremos, CancelamentoEncerraUmaMochilaSemFim) {
-    // Objects near 2^31, one item dear and the others priced far below the rounding step of
-    // the pattern value: the pricing knapsack walks through (almost) every count of every
-    // item and would take hours. A cancel must end it at once.
-    const Instancia inst = CriaInstancia(
-        {2147483386, 2147483280, 2147482682}, {95, 89, 95},
-        {945, 30, 795, 665, 923, 116, 481, 390, 105, 256, 749, 418, 187},
-        {34, 30, 16, 4, 11, 24, 16, 35, 37, 1, 14, 18, 25});
+    // A cancel must end it at once.
+    const Instancia inst = MochilaSemFim();
     Cancelamento cancelamento;
     ParametrosExecucao parametros;
     parametros.cancelamento = &cancelamento;
@@ -114,6 +119,26 @@ TEST(ValoresExtremos, CancelamentoEncerraUmaMochilaSemFim) {
     if (segundos >= 0.3) {
         EXPECT_EQ(r.status, StatusMetodo::Cancelado);
     }
+}
+
+// The value correction solves the relaxation too, but must not wait on it for hours: it ends by
+// itself (the watchdog's cancel, long after it should have ended, would show as Cancelado).
+TEST(ValoresExtremos, CorrecaoDispensaUmaRelaxacaoSemFim) {
+    const Instancia inst = MochilaSemFim();
+    Cancelamento cancelamento;
+    ParametrosExecucao parametros;
+    parametros.cancelamento = &cancelamento;
+    std::atomic<bool> terminou{false};
+    std::thread vigia([&] {
+        for (int decimos = 0; decimos < 600 && !terminou; ++decimos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancelamento.cancela();
+    });
+    const ResultadoMetodo r = ExecutaMetodo(MetodoPorIdentificador("correcao")[0], inst, parametros);
+    terminou = true;
+    vigia.join();
+    EXPECT_EQ(r.status, StatusMetodo::Factivel);
+    EXPECT_TRUE(r.temPlano);
 }
 
 }  // namespace
