@@ -706,10 +706,9 @@ bool HeuristicaCorrecaoValores(const Instancia& inst, SolucaoCorte& sol, Vetor& 
     SolucaoCorte relaxacao;
     const bool comRelaxacao = inst.m <= kMaisItensComRelaxacao &&
                               RelaxacaoSeBarata(inst, relaxacao, demanda, estoque, cancelamento);
-    std::int64_t limite = 0;
-    if (comRelaxacao)
-        limite = static_cast<std::int64_t>(
-            std::max(0.0, LimiteInferiorInteiro(PerdaTotal(inst, relaxacao))));
+    const std::int64_t limite =
+        comRelaxacao ? static_cast<std::int64_t>(LimiteDaRelaxacao(PerdaTotal(inst, relaxacao)))
+                     : 0;
     std::optional<PlanoPassagem> melhor =
         Passagens(inst, demanda, estoque, comRelaxacao ? kOrcamento / 2 : kOrcamento, limite,
                   cancelamento);

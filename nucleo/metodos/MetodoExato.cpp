@@ -50,9 +50,8 @@ struct Preparo {
         if (perdaRelaxada) informe.limiteInferior = LimiteDaRelaxacao();
         progresso(informe);
     }
-    // The relaxation's loss rounded up bounds every plan's.
     double LimiteDaRelaxacao() const {
-        return std::max(0.0, LimiteInferiorInteiro(*perdaRelaxada));
+        return tirvano::LimiteDaRelaxacao(*perdaRelaxada);
     }
     bool NoLimite() const { return perdaRelaxada && melhorPerda <= LimiteDaRelaxacao(); }
 };

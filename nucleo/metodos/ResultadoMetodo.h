@@ -53,4 +53,9 @@ inline double LimiteInferiorInteiro(double limite) {
     return std::ceil(limite - 1e-6 * std::max(1.0, std::fabs(limite)));
 }
 
+// The relaxation's loss, rounded up, bounds every plan's (and no loss is negative).
+inline double LimiteDaRelaxacao(double perdaRelaxada) {
+    return std::max(0.0, LimiteInferiorInteiro(perdaRelaxada));
+}
+
 }  // namespace tirvano

@@ -2,11 +2,12 @@
 // Inside view of the column generation, for tests and diagnostics: the final dual values
 // and what happened during the solve, and a switch to leave out the second pricing.
 
+#include <cstdint>
+
 #include "modelo/SolucaoCorte.h"
 #include "modelo/Cancelamento.h"
 #include "modelo/Instancia.h"
 #include "modelo/Vetor.h"
-#include "solver/Mochila.h"
 
 namespace tirvano {
 
