@@ -11,6 +11,7 @@
 #include "modelo/Erros.h"
 #include "estudo/Gerador.h"
 #include "metodos/Executor.h"
+#include "metodos/RelaxacoesPartilhadas.h"
 #include "modelo/GeometriaPadrao.h"
 
 namespace tirvano {
@@ -27,8 +28,9 @@ std::uint64_t Mistura(std::uint64_t x) {
 }
 
 ExecucaoExperimento ExecutaUm(const DescricaoMetodo& metodo, const Instancia& inst,
-                              double limiteSegundos) {
+                              double limiteSegundos, RelaxacoesPartilhadas& partilhadas) {
     ParametrosExecucao parametros;
+    parametros.relaxacoes = &partilhadas;
     parametros.relogio = RelogioContinuo();
     parametros.limiteSegundos = limiteSegundos;
     const ResultadoMetodo r = ExecutaMetodo(metodo, inst, parametros);
@@ -99,9 +101,11 @@ ResultadoCaso ResolveCasoGerado(const CasoExperimento& caso,
     }
     r.gerada = true;
 
+    // The case's methods solve each relaxation of its instance once.
+    RelaxacoesPartilhadas partilhadas;
     for (const DescricaoMetodo* metodo : metodos) {
         try {
-            r.execucoes.push_back(ExecutaUm(*metodo, inst, caso.limiteSegundos));
+            r.execucoes.push_back(ExecutaUm(*metodo, inst, caso.limiteSegundos, partilhadas));
         } catch (const std::exception& e) {
             ExecucaoExperimento falha;
             falha.erro = e.what();

@@ -13,6 +13,7 @@
 #include "io/ArquivoTexto.h"
 #include "io/EscritaRelatorio.h"
 #include "metodos/Executor.h"
+#include "metodos/RelaxacoesPartilhadas.h"
 #include "modelo/Erros.h"
 #include "modelo/GeometriaPadrao.h"
 
@@ -21,12 +22,14 @@ namespace tirvano {
 namespace {
 
 // The order in which the workers take the methods: the ones that solve the relaxation many
-// times first, so that the long runs start early and the short ones fill in at the end.
+// times first, so that the long runs start early and the short ones fill in at the end; last,
+// the ones that repeat another's relaxations, which by then are mostly solved and kept.
 std::vector<std::size_t> OrdemDeExecucao(const std::vector<const DescricaoMetodo*>& metodos) {
     std::vector<std::size_t> ordem(metodos.size());
     for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
     std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) {
         const auto peso = [](const DescricaoMetodo& d) {
+            if (!d.repeteRelaxacoesDe.empty()) return 3;
             if (d.grupo == GrupoMetodo::Construtivos) return 2;
             return EhRelaxacao(d) ? 1 : 0;
         };
@@ -58,13 +61,17 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
     std::string texto = TextoDadosRelatorio(inst);
     const std::vector<const DescricaoMetodo*> metodos = MetodosDoRelatorio();
     const int total = static_cast<int>(metodos.size());
+    // Each relaxation of this instance is solved once for all the methods.
+    RelaxacoesPartilhadas partilhadas;
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, total);
 
     if (threads == 1) {
+        ParametrosExecucao comPartilhadas = parametros;
+        comPartilhadas.relaxacoes = &partilhadas;
         int feitos = 0;
         for (const DescricaoMetodo* metodo : metodos) {
-            const ResultadoMetodo r = ExecutaMetodo(*metodo, inst, parametros);
+            const ResultadoMetodo r = ExecutaMetodo(*metodo, inst, comPartilhadas);
             texto += TextoSolucaoRelatorio(inst, metodo->tituloRelatorio, r);
             if (progresso) progresso(*metodo, r, ++feitos, total);
         }
@@ -79,6 +86,7 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
     Cancelamento interno;
     ParametrosExecucao paraMetodos = parametros;
     paraMetodos.cancelamento = &interno;
+    paraMetodos.relaxacoes = &partilhadas;
     std::mutex travaProgressoMetodo;
     if (parametros.progresso)
         paraMetodos.progresso = [&](const ProgressoMetodo& p) {

@@ -84,7 +84,7 @@ VetorReal ArredondaCandidatos(const Instancia& inst, const SolucaoCorte& trabalh
 }
 
 bool ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                   const Vetor& estoque, Ordenacao ordenacao, const Cancelamento* cancelamento) {
+                   const Vetor& estoque, Ordenacao ordenacao, const ContextoMetodo& contexto) {
     const int m = inst.m;
 
     sol.NumPadroes = 0;
@@ -94,7 +94,7 @@ bool ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demand
 
     while (true) {
         const std::optional<int> lista =
-            ColunasCandidatas(inst, trabalho, DemandaResidual, EstoqueResidual, cancelamento);
+            ColunasCandidatas(inst, trabalho, DemandaResidual, EstoqueResidual, contexto);
         if (!lista) return false;
         const int candidatos = *lista;
 
@@ -127,13 +127,13 @@ bool ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demand
 }
 
 bool HeuristicaNova1(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque, const Cancelamento* cancelamento) {
-    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorQuantidade, cancelamento);
+                     const Vetor& estoque, const ContextoMetodo& contexto) {
+    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorQuantidade, contexto);
 }
 
 bool HeuristicaNova2(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque, const Cancelamento* cancelamento) {
-    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorPerda, cancelamento);
+                     const Vetor& estoque, const ContextoMetodo& contexto) {
+    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorPerda, contexto);
 }
 
 // Nova 3 visits those closest to the next whole number first; whole-numbered ones come last.
@@ -164,8 +164,8 @@ Vetor OrdenaPorParteFracionaria(const Instancia&, const SolucaoCorte& trabalho,
 }
 
 bool HeuristicaNova3(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque, const Cancelamento* cancelamento) {
-    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorParteFracionaria, cancelamento);
+                     const Vetor& estoque, const ContextoMetodo& contexto) {
+    return ArredondaNova(inst, sol, demanda, estoque, OrdenaPorParteFracionaria, contexto);
 }
 
 }  // namespace tirvano

@@ -5,7 +5,7 @@
 // Nova 1 visits by decreasing quantity, Nova 2 by increasing pattern loss, Nova 3 by
 // decreasing fractional part.
 
-#include "modelo/Cancelamento.h"
+#include "metodos/RelaxacoesPartilhadas.h"
 #include "modelo/Instancia.h"
 #include "modelo/SolucaoCorte.h"
 #include "modelo/Vetor.h"
@@ -37,12 +37,12 @@ VetorReal ArredondaCandidatos(const Instancia& inst, const SolucaoCorte& trabalh
 // and stock are only read.
 bool ArredondaNova(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
                    const Vetor& estoque, Ordenacao ordenacao,
-                   const Cancelamento* cancelamento = nullptr);
+                   const ContextoMetodo& contexto = {});
 bool HeuristicaNova1(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque, const Cancelamento* cancelamento = nullptr);
+                     const Vetor& estoque, const ContextoMetodo& contexto = {});
 bool HeuristicaNova2(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque, const Cancelamento* cancelamento = nullptr);
+                     const Vetor& estoque, const ContextoMetodo& contexto = {});
 bool HeuristicaNova3(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                     const Vetor& estoque, const Cancelamento* cancelamento = nullptr);
+                     const Vetor& estoque, const ContextoMetodo& contexto = {});
 
 }  // namespace tirvano

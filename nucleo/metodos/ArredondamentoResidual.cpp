@@ -7,7 +7,6 @@
 
 #include "metodos/Construtivas.h"
 #include "metodos/PlanoParcial.h"
-#include "solver/GeracaoColunas.h"
 
 namespace tirvano {
 
@@ -17,13 +16,13 @@ using Completacao = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&,
                              const Cancelamento*);
 
 bool ArredondaECompleta(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
-                        Vetor& estoque, Completacao completa, const Cancelamento* cancelamento) {
-    switch (ArredondaResidual(inst, sol, demanda, estoque, cancelamento)) {
+                        Vetor& estoque, Completacao completa, const ContextoMetodo& contexto) {
+    switch (ArredondaResidual(inst, sol, demanda, estoque, contexto)) {
         case FimArredondamento::Coberta: return true;
         case FimArredondamento::SemSolucao: return false;
         case FimArredondamento::Resta: break;
     }
-    return completa(inst, sol, demanda, estoque, cancelamento);
+    return completa(inst, sol, demanda, estoque, contexto.cancelamento);
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void LimitaPelaDemanda(const Instancia& inst, SolucaoCorte& trabalho,
 }
 
 FimArredondamento ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
-                                    Vetor& estoque, const Cancelamento* cancelamento) {
+                                    Vetor& estoque, const ContextoMetodo& contexto) {
     const int m = inst.m;
     const int Nb = inst.Nb;
 
@@ -58,7 +57,7 @@ FimArredondamento ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Ve
     while (true) {
         LimpaRegistro(trabalho, 2 * m);
 
-        if (!GeracaoColunas(inst, trabalho, DemandaResidual, EstoqueResidual, cancelamento))
+        if (!ResolveRelaxacao(contexto, inst, trabalho, DemandaResidual, EstoqueResidual))
             return FimArredondamento::SemSolucao;
 
         ArredondaParaBaixo(trabalho);
@@ -100,13 +99,13 @@ void ArredondaParaBaixo(SolucaoCorte& sol) {
 }
 
 bool FFDResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
-                 const Cancelamento* cancelamento) {
-    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaFFD, cancelamento);
+                 const ContextoMetodo& contexto) {
+    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaFFD, contexto);
 }
 
 bool GulosaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
-                    const Cancelamento* cancelamento) {
-    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaGulosa, cancelamento);
+                    const ContextoMetodo& contexto) {
+    return ArredondaECompleta(inst, sol, demanda, estoque, HeuristicaGulosa, contexto);
 }
 
 }  // namespace tirvano

@@ -4,7 +4,7 @@
 // demand is covered or the rounding keeps nothing; a constructive heuristic (FFD or greedy)
 // then cuts what is left.
 
-#include "modelo/Cancelamento.h"
+#include "metodos/RelaxacoesPartilhadas.h"
 #include "modelo/Instancia.h"
 #include "modelo/SolucaoCorte.h"
 #include "modelo/Vetor.h"
@@ -26,13 +26,13 @@ enum class FimArredondamento { Coberta, Resta, SemSolucao };
 
 // The rounding alone: appends the kept patterns to `sol` (from column 1).
 FimArredondamento ArredondaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda,
-                                    Vetor& estoque, const Cancelamento* cancelamento = nullptr);
+                                    Vetor& estoque, const ContextoMetodo& contexto = {});
 
 // The whole method with each completion. False when no feasible plan was found (the
 // patterns appended so far stay). `demanda` and `estoque` are consumed.
 bool FFDResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
-                 const Cancelamento* cancelamento = nullptr);
+                 const ContextoMetodo& contexto = {});
 bool GulosaResidual(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
-                    const Cancelamento* cancelamento = nullptr);
+                    const ContextoMetodo& contexto = {});
 
 }  // namespace tirvano

@@ -7,8 +7,8 @@ namespace tirvano {
 
 std::optional<int> ColunasCandidatas(const Instancia& inst, SolucaoCorte& trabalho,
                                      const Vetor& DemandaResidual, const Vetor& EstoqueResidual,
-                                     const Cancelamento* cancelamento) {
-    if (!GeracaoColunas(inst, trabalho, DemandaResidual, EstoqueResidual, cancelamento))
+                                     const ContextoMetodo& contexto) {
+    if (!ResolveRelaxacao(contexto, inst, trabalho, DemandaResidual, EstoqueResidual))
         return std::nullopt;
     return SelecionaCandidatos(inst, trabalho);
 }

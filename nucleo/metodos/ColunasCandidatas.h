@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "modelo/Cancelamento.h"
+#include "metodos/RelaxacoesPartilhadas.h"
 #include "modelo/Instancia.h"
 #include "modelo/SolucaoCorte.h"
 #include "modelo/Vetor.h"
@@ -16,7 +16,7 @@ namespace tirvano {
 // the candidate list 1..result. Nothing when the relaxation has no feasible solution.
 std::optional<int> ColunasCandidatas(const Instancia& inst, SolucaoCorte& trabalho,
                                      const Vetor& DemandaResidual, const Vetor& EstoqueResidual,
-                                     const Cancelamento* cancelamento = nullptr);
+                                     const ContextoMetodo& contexto = {});
 
 // The steps of ColunasCandidatas after the solve: pattern columns (object type >= 1) of
 // 1..m+Nb to the front in their order, then the columns of quantity below 1e-6 dropped by

@@ -63,7 +63,8 @@ ResultadoMetodo ExecutaMetodo(const DescricaoMetodo& metodo, const Instancia& in
     // A bound on the transformed loss says nothing exact about the real one.
     if (transformada) r.limiteInferior.reset();
 
-    r.tempo = relogio.segundos(antes, relogio.leitura());
+    // Relaxations taken from other methods of a report count as if solved here.
+    r.tempo = relogio.segundos(antes, relogio.leitura()) + r.tempoDeOutros;
     return r;
 }
 

@@ -13,6 +13,8 @@
 
 namespace tirvano {
 
+class RelaxacoesPartilhadas;
+
 enum class StatusMetodo {
     Factivel,    // a plan that cuts the demand within the stock
     Otimo,       // a plan proven to lose the least
@@ -33,6 +35,9 @@ struct ParametrosExecucao {
     const Cancelamento* cancelamento = nullptr;
     std::function<void(const ProgressoMetodo&)> progresso;
     Relogio relogio = RelogioLocal();
+    // A report's or an experiment's store of the relaxations its methods share (nullptr:
+    // each method solves its own).
+    RelaxacoesPartilhadas* relaxacoes = nullptr;
 
     bool cancelado() const { return cancelamento != nullptr && cancelamento->cancelado(); }
 };
@@ -44,6 +49,9 @@ struct ResultadoMetodo {
     double objetos = -1;    // objects cut (the sum of the quantities); -1 without a plan
     double perda = 0;       // total loss of the plan; 0 without a plan
     double tempo = 0;       // seconds, from the run's clock
+    // Of `tempo`: the solve time of relaxations taken from other methods' solves (less the
+    // wait for them), so that `tempo` is the run's time as if it had run alone.
+    double tempoDeOutros = 0;
     std::optional<double> limiteInferior;  // no plan loses less, when the method knows
 };
 

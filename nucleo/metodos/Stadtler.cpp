@@ -59,7 +59,7 @@ void AcrescentaCandidatosStadtler(const Instancia& inst, SolucaoCorte& sol,
 }
 
 void ArredondaStadtler(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                       Vetor& estoque, const Cancelamento* cancelamento) {
+                       Vetor& estoque, const ContextoMetodo& contexto) {
     const int m = inst.m;
     const int Nb = inst.Nb;
 
@@ -70,7 +70,7 @@ void ArredondaStadtler(const Instancia& inst, SolucaoCorte& sol, const Vetor& de
 
     while (true) {
         const std::optional<int> lista =
-            ColunasCandidatas(inst, trabalho, DemandaResidual, EstoqueResidual, cancelamento);
+            ColunasCandidatas(inst, trabalho, DemandaResidual, EstoqueResidual, contexto);
         if (!lista) break;
         const int candidatos = *lista;
 
@@ -158,10 +158,10 @@ void RetiraExcesso(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vet
 }
 
 bool HeuristicaStadtler(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
-                        const Cancelamento* cancelamento) {
-    ArredondaStadtler(inst, sol, demanda, estoque, cancelamento);
+                        const ContextoMetodo& contexto) {
+    ArredondaStadtler(inst, sol, demanda, estoque, contexto);
     RetiraExcesso(inst, sol, demanda, estoque);
-    return HeuristicaFFD(inst, sol, demanda, estoque, cancelamento);
+    return HeuristicaFFD(inst, sol, demanda, estoque, contexto.cancelamento);
 }
 
 }  // namespace tirvano

@@ -4,7 +4,7 @@
 // one with the largest fractional part; then the surplus the rounding cut beyond the demand is removed one object
 // at a time, and FFD cuts whatever demand is left.
 
-#include "modelo/Cancelamento.h"
+#include "metodos/RelaxacoesPartilhadas.h"
 #include "modelo/Instancia.h"
 #include "modelo/SolucaoCorte.h"
 #include "modelo/Vetor.h"
@@ -28,10 +28,10 @@ void RetiraExcesso(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vet
 // The rounding iterations; leaves in `estoque` the stock the plan has not taken. Stops early,
 // keeping its patterns, when a residual relaxation has no feasible solution.
 void ArredondaStadtler(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda,
-                       Vetor& estoque, const Cancelamento* cancelamento = nullptr);
+                       Vetor& estoque, const ContextoMetodo& contexto = {});
 
 // The whole method. False when the FFD completion finds no feasible plan.
 bool HeuristicaStadtler(const Instancia& inst, SolucaoCorte& sol, Vetor& demanda, Vetor& estoque,
-                        const Cancelamento* cancelamento = nullptr);
+                        const ContextoMetodo& contexto = {});
 
 }  // namespace tirvano

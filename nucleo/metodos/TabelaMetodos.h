@@ -33,6 +33,9 @@ struct DescricaoMetodo {
     bool planoInteiro;                    // whole quantities (all but the relaxation)
     FuncaoMetodo resolve;
     std::string_view dica;                // one line on what the method does (menu tooltip)
+    // A method whose relaxations this one solves again, every one of them: in a report it
+    // runs after that one and takes them ready (see RelaxacoesPartilhadas). Empty: none.
+    std::string_view repeteRelaxacoesDe = {};
 };
 
 // The relaxation: its loss bounds from below the loss of every plan that cuts the demand.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modelo/SolucaoCorte.h"
+#include "metodos/RelaxacoesPartilhadas.h"
 #include "metodos/TabelaMetodos.h"
 #include "modelo/Instancia.h"
 
@@ -66,11 +67,16 @@ struct ExecucaoHeuristica {
 };
 
 using Heuristica = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&, const Cancelamento*);
+// The heuristics that solve relaxations take a context in place of the token.
+using HeuristicaComRelaxacoes = bool (*)(const Instancia&, SolucaoCorte&, Vetor&, Vetor&,
+                                         const ContextoMetodo&);
 
-inline ExecucaoHeuristica RodaHeuristica(Heuristica heuristica, const Instancia& inst) {
+// Either kind, with no token and no shared relaxations.
+template <typename Funcao>
+ExecucaoHeuristica RodaHeuristica(Funcao heuristica, const Instancia& inst) {
     SolucaoCorte sol(inst);
     Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-    const bool factivel = heuristica(inst, sol, demanda, estoque, nullptr);
+    const bool factivel = heuristica(inst, sol, demanda, estoque, {});
     return {Plano(inst, sol), factivel, Valores(demanda, inst.m), Valores(estoque, inst.Nb)};
 }
 

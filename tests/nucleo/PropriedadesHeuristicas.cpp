@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <optional>
 #include <random>
@@ -38,8 +40,13 @@ ResultadoMetodo Executa(const DescricaoMetodo& d, const Instancia& inst) {
 }
 
 // The heuristics that consume their own copies of demand and stock.
-constexpr Heuristica kConsomemCopias[] = {HeuristicaFFD, HeuristicaGulosa, FFDResidual,
-                                          GulosaResidual, HeuristicaStadtler};
+const std::function<ExecucaoHeuristica(const Instancia&)> kConsomemCopias[] = {
+    [](const Instancia& i) { return RodaHeuristica(HeuristicaFFD, i); },
+    [](const Instancia& i) { return RodaHeuristica(HeuristicaGulosa, i); },
+    [](const Instancia& i) { return RodaHeuristica(FFDResidual, i); },
+    [](const Instancia& i) { return RodaHeuristica(GulosaResidual, i); },
+    [](const Instancia& i) { return RodaHeuristica(HeuristicaStadtler, i); },
+};
 
 struct Tamanho {
     int Nb, m;
@@ -121,8 +128,8 @@ TEST(PropriedadesHeuristicas, PlanosDentroDaDemandaEDoEstoque) {
             }
         }
         // The working copies of demand and stock never go negative.
-        for (const Heuristica h : kConsomemCopias) {
-            const ExecucaoHeuristica e = RodaHeuristica(h, inst);
+        for (const auto& roda : kConsomemCopias) {
+            const ExecucaoHeuristica e = roda(inst);
             for (const int d : e.demanda) EXPECT_GE(d, 0) << nome;
             for (const int k : e.estoque) EXPECT_GE(k, 0) << nome;
         }

@@ -254,12 +254,6 @@ TEST_F(Relatorio, CorteRelatorioRecusaSemEscrever) {
     EXPECT_EQ(saida.str(), "");
 }
 
-// A clock that advances one second per reading: every method's time reads 1.000.
-struct RelogioDeTeste {
-    int leituras = 0;
-    double operator()() { return 0.25 + (leituras++) / 86400.0; }
-};
-
 std::vector<std::string> Secoes(const std::string& texto) {
     // Sections begin with an empty line and a heading "Solu\xE7\xE3o ...: ".
     std::vector<std::string> secoes;
@@ -274,19 +268,15 @@ std::vector<std::string> Secoes(const std::string& texto) {
 }
 
 TEST_F(Relatorio, EntradaTemNoveSecoesNaOrdemDaTabela) {
-    RelogioDeTeste relogio;
     std::vector<std::string> concluidos;
-    ParametrosExecucao parametros;
-    parametros.relogio = {std::ref(relogio), TempoDecorrido};
-    // One thread: the counting clock's readings pair up method by method.
-    CriaRelatorio(Entrada(), arquivo_, parametros,
+    // One thread: the methods finish in the report's order.
+    CriaRelatorio(Entrada(), arquivo_, RelogioParado(),
                   [&](const DescricaoMetodo& m, const ResultadoMetodo&, int feitos, int total) {
                       concluidos.emplace_back(m.identificador);
                       EXPECT_EQ(feitos, static_cast<int>(concluidos.size()));
                       EXPECT_EQ(total, 9);
                   },
                   1);
-    EXPECT_EQ(relogio.leituras, 18);
     EXPECT_EQ(concluidos, (std::vector<std::string>{"relaxado", "ffd", "gulosa", "ffd-residual",
                                                     "gulosa-residual", "nova1", "nova2",
                                                     "stadtler", "nova3"}));
@@ -312,7 +302,7 @@ TEST_F(Relatorio, EntradaTemNoveSecoesNaOrdemDaTabela) {
                   "\r\n" + std::string(titulos[n]) + "\r\n\r\n\r\n") << n;
         // Entrada.txt is feasible for every method.
         EXPECT_NE(secoes[n].find("\r\n\r\n\r\nObjeto \r\n"), std::string::npos) << n;
-        const std::string fim = "\r\nTempo de Execu\xE7\xE3o:  1.000 seg\r\n\r\n";
+        const std::string fim = "\r\nTempo de Execu\xE7\xE3o:  0.000 seg\r\n\r\n";
         EXPECT_EQ(secoes[n].substr(secoes[n].size() - fim.size()), fim) << n;
     }
     EXPECT_EQ(total, texto.size());

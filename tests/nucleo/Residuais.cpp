@@ -43,7 +43,7 @@ TEST(ArredondaResidual, RelaxacaoInteiraCobreTudoDeUmaVez) {
     EXPECT_EQ(e.plano, (std::vector<PadraoPlano>{{1, 2, {2}}}));
     EXPECT_EQ(e.demanda, std::vector<int>{4});  // left as given
     EXPECT_EQ(e.estoque, std::vector<int>{10});
-    for (const Heuristica h : {FFDResidual, GulosaResidual}) {
+    for (const HeuristicaComRelaxacoes h : {FFDResidual, GulosaResidual}) {
         const ExecucaoHeuristica c = RodaHeuristica(h, inst);
         EXPECT_TRUE(c.factivel);
         EXPECT_EQ(c.plano, e.plano);
@@ -91,7 +91,7 @@ TEST(ArredondaResidual, QuantidadesAbaixoDe1DevolvemDemandaEEstoque) {
 TEST(ArredondaResidual, RelaxacaoInfactivelDaMenosUm) {
     const Instancia inst = CriaInstancia({100}, {2}, {60}, {3});
     EXPECT_EQ(Roda(inst).fim, FimArredondamento::SemSolucao);
-    for (const Heuristica h : {FFDResidual, GulosaResidual})
+    for (const HeuristicaComRelaxacoes h : {FFDResidual, GulosaResidual})
         EXPECT_FALSE(RodaHeuristica(h, inst).factivel);
     for (const char* m : {"ffd-residual", "gulosa-residual"})
         EXPECT_FALSE(ExecutaMetodo(MetodoDe(m), inst).temPlano);
