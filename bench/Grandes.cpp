@@ -1,6 +1,7 @@
 // The largest instances: the relaxation alone and the whole comparative report, on the
 // sizes where the explicit-inverse simplex is slowest. Names are filter-friendly:
-//   bench_tirvano --benchmark_filter='Grande/Relaxacao'   the relaxation alone
+//   bench_tirvano --benchmark_filter='Grande/Relaxacao'   the relaxation alone (one thread,
+//                                                         and /DuasThreads as `corte resolver`)
 //   bench_tirvano --benchmark_filter='Grande/Relatorio'   the full report (tens of seconds)
 //   bench_tirvano --benchmark_filter='Crescimento'        the growth in m, classes 2 and 3
 // One iteration each: these runs take seconds.
@@ -63,6 +64,10 @@ void Relatorio(benchmark::State& estado, const Instancia& inst) {
 void Registra(const std::string& nome, const Instancia& inst, bool relatorio) {
     benchmark::RegisterBenchmark(("Grande/Relaxacao/" + nome).c_str(),
                                  [inst](benchmark::State& e) { MedeRelaxacao(e, inst); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("Grande/Relaxacao/DuasThreads/" + nome).c_str(),
+                                 [inst](benchmark::State& e) { MedeRelaxacao(e, inst, true); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     if (relatorio)

@@ -9,13 +9,18 @@
 
 namespace tirvano {
 
-inline void MedeRelaxacao(benchmark::State& estado, const Instancia& inst) {
+// `duasThreads`: as `corte resolver` and the window solve it, pricing on a second processor
+// when the instance is large enough.
+inline void MedeRelaxacao(benchmark::State& estado, const Instancia& inst,
+                          bool duasThreads = false) {
     SolucaoCorte sol(inst);
     DiagnosticoGeracao diagnostico;
     bool factivel = false;
+    OpcoesGeracao opcoes;
+    opcoes.duasThreads = duasThreads;
     for (auto _ : estado) {
         factivel = GeracaoColunasDetalhada(inst, sol, inst.DemandaItem, inst.EstoqueObjeto,
-                                           OpcoesGeracao{}, &diagnostico);
+                                           opcoes, &diagnostico);
         benchmark::ClobberMemory();
     }
     estado.counters["pivos"] = diagnostico.pivos;

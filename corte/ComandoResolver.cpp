@@ -59,6 +59,7 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
 #endif
     ParametrosExecucao parametros;
     parametros.relogio = RelogioContinuo();
+    parametros.duasThreads = true;  // one method, the machine to itself
     if (const auto limite = linha->valor("--limite"))
         parametros.limiteSegundos = LimiteDeTempo(*limite);
 

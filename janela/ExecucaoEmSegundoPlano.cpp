@@ -107,6 +107,7 @@ bool ExecucaoEmSegundoPlano::iniciaMetodo(const DescricaoMetodo& metodo, const I
         Protegido(*fim, [&] {
             ParametrosExecucao parametros;
             parametros.cancelamento = cancelamento.get();
+            parametros.duasThreads = true;  // one method at a time in the window
             if (metodo.usaLimiteDeTempo) {
                 parametros.limiteSegundos = limiteSegundos;
                 parametros.progresso = avisa;

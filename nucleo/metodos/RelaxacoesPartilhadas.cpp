@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "solver/GeracaoColunas.h"
+#include "solver/GeracaoColunasDetalhada.h"
 
 namespace tirvano {
 
@@ -155,8 +156,12 @@ int RelaxacoesPartilhadas::reaproveitadas() const {
 
 bool ResolveRelaxacao(const ContextoMetodo& contexto, const Instancia& inst, SolucaoCorte& sol,
                       const Vetor& demanda, const Vetor& estoque) {
-    if (contexto.partilhadas == nullptr)
-        return GeracaoColunas(inst, sol, demanda, estoque, contexto.cancelamento);
+    if (contexto.partilhadas == nullptr) {
+        OpcoesGeracao opcoes;
+        opcoes.cancelamento = contexto.cancelamento;
+        opcoes.duasThreads = contexto.duasThreads;
+        return GeracaoColunasDetalhada(inst, sol, demanda, estoque, opcoes, nullptr);
+    }
     assert(contexto.relogio != nullptr && contexto.tempoDeOutros != nullptr);
     return contexto.partilhadas->Resolve(inst, sol, demanda, estoque, contexto.cancelamento,
                                          *contexto.relogio, *contexto.tempoDeOutros);

@@ -63,13 +63,15 @@ private:
 // and, in a report or an experiment, the relaxations its methods share.
 struct ContextoMetodo {
     const Cancelamento* cancelamento = nullptr;
+    // The run has the machine to itself: a large relaxation may price on a second processor.
+    bool duasThreads = false;
     RelaxacoesPartilhadas* partilhadas = nullptr;  // nullptr: every relaxation is solved here
     const Relogio* relogio = nullptr;              // the run's clock, needed with `partilhadas`
     double* tempoDeOutros = nullptr;               // where shared solves add their time
 };
 
 // The relaxation solve of every method: GeracaoColunas, through the shared relaxations when
-// the context has them.
+// the context has them (those are for runs side by side, so on one thread each).
 bool ResolveRelaxacao(const ContextoMetodo& contexto, const Instancia& inst, SolucaoCorte& sol,
                       const Vetor& demanda, const Vetor& estoque);
 

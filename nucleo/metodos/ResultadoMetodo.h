@@ -38,6 +38,9 @@ struct ParametrosExecucao {
     // A report's or an experiment's store of the relaxations its methods share (nullptr:
     // each method solves its own).
     RelaxacoesPartilhadas* relaxacoes = nullptr;
+    // The run has the machine to itself (one method in the window or `corte resolver`): its
+    // large relaxations may use a second processor. Off where runs go side by side.
+    bool duasThreads = false;
 
     bool cancelado() const { return cancelamento != nullptr && cancelamento->cancelado(); }
 };

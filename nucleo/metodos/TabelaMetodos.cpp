@@ -41,8 +41,8 @@ void ComRelaxacoes(const Instancia& inst, const ParametrosExecucao& parametros,
                    ResultadoMetodo& r) {
     Vetor demanda = inst.DemandaItem;
     Vetor estoque = inst.EstoqueObjeto;
-    const ContextoMetodo contexto{parametros.cancelamento, parametros.relaxacoes,
-                                  &parametros.relogio, &r.tempoDeOutros};
+    const ContextoMetodo contexto{parametros.cancelamento, parametros.duasThreads,
+                                  parametros.relaxacoes, &parametros.relogio, &r.tempoDeOutros};
     Conclui(heuristica(inst, r.plano, demanda, estoque, contexto), r);
 }
 

@@ -37,12 +37,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "modelo/GeometriaPadrao.h"
 #include "solver/InversaBase.h"
 #include "solver/Mochila.h"
+#include "solver/TarefaAuxiliar.h"
 #include "solver/GeracaoColunasDetalhada.h"
 
 namespace tirvano {
@@ -201,7 +203,7 @@ public:
             const OpcoesGeracao& opcoes)
         : inst_(inst), sol_(sol), demanda_(demanda), estoque_(estoque), opcoes_(opcoes),
           m_(inst.m), Nb_(inst.Nb), n_(inst.m + inst.Nb) {
-        InversaBase_.Redimensiona(n_, opcoes.duasThreads);
+        InversaBase_.Redimensiona(n_);
         pivo_ = VetorReal(n_);
         VetorDual_ = VetorReal(n_);
         CustoBase_ = VetorReal(n_);
@@ -222,6 +224,8 @@ public:
                          [&inst](int a, int b) {
                              return inst.ComprimentoObjeto[a] < inst.ComprimentoObjeto[b];
                          });
+        if (opcoes.duasThreads && n_ >= opcoes.linhasParaDuasThreads && HaProcessadorParaAuxiliar())
+            auxiliar_.emplace([this] { PrecificaPadroes(dAuxiliar_, tAuxiliar_); });
     }
 
     FimSolucao Resolve(double penalidade);
@@ -280,6 +284,12 @@ private:
     bool ciclando_ = false;
     int pivos_ = 0;
     int pivosSegunda_ = 0;
+    // With two threads the next round's pattern pricing runs on a helper while this one
+    // applies the pivot to the inverse (it reads only the duals); its result lands here.
+    // Last, so that it is destroyed first: a pricing under way is waited for.
+    double dAuxiliar_ = 0;
+    int tAuxiliar_ = 0;
+    std::optional<TarefaAuxiliar> auxiliar_;
 };
 
 // Step 1: the n x n part of the record and every working array.
@@ -557,9 +567,9 @@ int Simplex::TesteRazaoLexicografico(double& theta) const {
     return r;
 }
 
-// The entering column takes position r. Row r of B^-1 is divided by -y(r); every other row
-// i gains y(i) times it (rows with y(i) = 0 and entries with a zero in the pivot row do not
-// change); x and pi follow. O(n^2).
+// The entering column takes position r. Row r of B^-1 is divided by -y(r); x and pi follow.
+// The other rows of B^-1 are left to the caller (InversaBase::AplicaPivo): each row i gains
+// y(i) times row r, in O(n^2).
 void Simplex::AtualizaBase(int r, double theta, double d, int t) {
     std::int32_t* coluna = sol_.MatrizPadroes.coluna(r);
     const double* c = ColunaEntrante_.base1();
@@ -567,7 +577,7 @@ void Simplex::AtualizaBase(int r, double theta, double d, int t) {
     sol_.ObjetoPadrao[r] = t;
 
     const double* y = ColunaAtualizada_.base1();
-    InversaBase_.Pivoteia(r, y, pivo_.base1(), linhaPivo_);
+    InversaBase_.PreparaPivo(r, y, pivo_.base1(), linhaPivo_);
     const double* pivo = pivo_.base1();
     double* x = sol_.QuantPadrao.base1();
     x[r] = theta;
@@ -592,22 +602,31 @@ FimSolucao Simplex::Resolve(double penalidade) {
     pivos_ = 0;
     pivosSegunda_ = 0;
 
+    bool precificada = false;  // this round's pattern pricing ran on the helper
     for (;;) {
+        if (precificada) auxiliar_->Espera();
         VerificaCancelamento(opcoes_.cancelamento);
         if (opcoes_.limiteTrabalho != 0 && mochila_.padroesVisitados > opcoes_.limiteTrabalho)
             throw TrabalhoEsgotado();
         double d = 0;
-        int t = PrecificaFolgas();
-        const bool folga = t != 0;
-        if (folga) {
-            d = -VetorDual_[m_ + t];
-            EntraFolga(t);
+        int t = 0;
+        bool folga = false;
+        if (precificada) {
+            d = dAuxiliar_;
+            t = tAuxiliar_;
         } else {
-            PrecificaPadroes(d, t);
-            if (d > -kTolerancia) {
-                if (!opcoes_.segundaPrecificacao || !SegundaPrecificacao(d, t)) break;
-                ++pivosSegunda_;
+            t = PrecificaFolgas();
+            folga = t != 0;
+            if (folga) {
+                d = -VetorDual_[m_ + t];
+                EntraFolga(t);
+            } else {
+                PrecificaPadroes(d, t);
             }
+        }
+        if (!folga && d > -kTolerancia) {
+            if (!opcoes_.segundaPrecificacao || !SegundaPrecificacao(d, t)) break;
+            ++pivosSegunda_;
         }
 
         AtualizaColuna(t);
@@ -623,6 +642,11 @@ FimSolucao Simplex::Resolve(double penalidade) {
 
         AtualizaBase(r, theta, d, t);
         if (folga) sol_.ObjetoPadrao[r] = -t;
+        // With the new duals the next round is decided: no slack enters, so patterns are
+        // priced, on the helper while the inverse takes the pivot.
+        precificada = auxiliar_ && PrecificaFolgas() == 0;
+        if (precificada) auxiliar_->Inicia();
+        InversaBase_.AplicaPivo();
         ++pivos_;
         if (!ciclando_) ciclando_ = memoria_.AposPivo(sol_, r, theta);
     }

@@ -17,8 +17,12 @@ struct OpcoesGeracao {
     bool segundaPrecificacao = true;
     // Polled once per pivot and inside the pricing knapsack.
     const Cancelamento* cancelamento = nullptr;
-    // Let large pivots use a helper thread (the result is the same either way).
+    // Price the next pattern on a helper thread while the pivot is applied to the inverse,
+    // when the machine has a second processor and the solve has at least this many rows
+    // (m + Nb; on smaller ones the hand-over costs more than it saves). The result is the
+    // same either way.
     bool duasThreads = false;
+    int linhasParaDuasThreads = 300;
     // When nonzero, the solve throws TrabalhoEsgotado (solver/Mochila.h) once its pricing
     // knapsacks have enumerated more patterns than this: work counted, not timed.
     std::uint64_t limiteTrabalho = 0;

@@ -129,29 +129,9 @@ bool TemAvx2() {
 
 #endif
 
-// Below this many entries a pivot is not worth waking the helper thread for.
-constexpr long long kEntradasParaAuxiliar = 1LL << 16;
-constexpr int kColunasPorBloco = 16;
-constexpr int kVoltasEspera = 20000;
-
-void Pausa() {
-#ifdef TIRVANO_X86
-    _mm_pause();
-#endif
-}
-
 }  // namespace
 
-InversaBase::~InversaBase() {
-    if (auxiliar_.joinable()) {
-        fim_.store(true, std::memory_order_relaxed);
-        trabalho_.store(static_cast<std::uint64_t>(++job_) << 32, std::memory_order_release);
-        trabalho_.notify_one();
-        auxiliar_.join();
-    }
-}
-
-void InversaBase::Redimensiona(int n, bool duasThreads) {
+void InversaBase::Redimensiona(int n) {
     assert(n >= 1);
     n_ = n;
     // Column k starts at a multiple of 4 doubles from the array's start.
@@ -164,9 +144,6 @@ void InversaBase::Redimensiona(int n, bool duasThreads) {
     avx512_ = TemAvx512();
 #endif
     bits_.assign(static_cast<std::size_t>(n) / 8 + 1, 0);
-    if (duasThreads && !auxiliar_.joinable() && std::thread::hardware_concurrency() >= 2 &&
-        static_cast<long long>(n) * n >= kEntradasParaAuxiliar)
-        auxiliar_ = std::thread([this] { Auxiliar(); });
 }
 
 void InversaBase::Zera() { std::fill(dados_.begin(), dados_.end(), 0.0); }
@@ -195,25 +172,8 @@ void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const doubl
 #endif
 }
 
-void InversaBase::AtualizaColunas(int inicio, int fim) {
-    const std::uint64_t* mascara = mascara_.data();
-    for (int q = inicio; q < fim; ++q) {
-        const int k = todas_ ? q + 1 : colunasPivo_[q];
-        double* col = coluna(k);
-#ifdef TIRVANO_X86
-        if (avx512_)
-            AtualizaColunaAvx512(col, y_, bits_.data(), mascara, pivo_[k], n_);
-        else if (avx2_)
-            AtualizaColunaAvx2(col, y_, mascara, pivo_[k], n_);
-        else
-            AtualizaColunaSse2(col, y_, mascara, pivo_[k], n_);
-#else
-        AtualizaColunaEscalar(col, y_, mascara, pivo_[k], 1, n_);
-#endif
-    }
-}
-
-void InversaBase::Pivoteia(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo) {
+void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
+                              std::vector<int>& naoNulosPivo) {
     const double yr = y[r];
     naoNulosPivo.clear();
     for (int k = 1; k <= n_; ++k) {
@@ -232,75 +192,35 @@ void InversaBase::Pivoteia(int r, const double* y, double* pivo, std::vector<int
             bits[b] = static_cast<std::uint8_t>(v);
         }
     }
-
     y_ = y;
     pivo_ = pivo;
-    colunasPivo_ = naoNulosPivo.data();
-    todas_ = !(naoNulosPivo.size() * 2 < static_cast<std::size_t>(n_));
-    colunas_ = todas_ ? n_ : static_cast<int>(naoNulosPivo.size());
-
-    if (!auxiliar_.joinable() || static_cast<long long>(colunas_) * n_ < kEntradasParaAuxiliar) {
-        AtualizaColunas(0, colunas_);
-        return;
-    }
-    const int blocos = (colunas_ + kColunasPorBloco - 1) / kColunasPorBloco;
-    blocos_.store(blocos, std::memory_order_relaxed);
-    feitosAuxiliar_.store(0, std::memory_order_relaxed);
-    const std::uint32_t job = ++job_;
-    trabalho_.store(static_cast<std::uint64_t>(job) << 32, std::memory_order_release);
-    trabalho_.notify_one();
-    const int meus = TrabalhaBlocos(job);
-    // Blocks the helper claimed are under way: wait for them, briefly spinning first.
-    const std::uint32_t deles = static_cast<std::uint32_t>(blocos - meus);
-    for (int volta = 0; volta < kVoltasEspera; ++volta) {
-        if (feitosAuxiliar_.load(std::memory_order_acquire) == deles) return;
-        Pausa();
-    }
-    for (std::uint32_t f = feitosAuxiliar_.load(std::memory_order_acquire); f != deles;
-         f = feitosAuxiliar_.load(std::memory_order_acquire))
-        feitosAuxiliar_.wait(f, std::memory_order_acquire);
+    colunasPivo_ = &naoNulosPivo;
 }
 
-int InversaBase::TrabalhaBlocos(std::uint32_t job) {
-    int feitos = 0;
-    std::uint64_t w = trabalho_.load(std::memory_order_acquire);
-    for (;;) {
-        if (static_cast<std::uint32_t>(w >> 32) != job) return feitos;
-        const int bloco = static_cast<int>(w & 0xffffffffu);
-        if (bloco >= blocos_.load(std::memory_order_relaxed)) return feitos;
-        if (!trabalho_.compare_exchange_weak(w, w + 1, std::memory_order_acq_rel,
-                                             std::memory_order_acquire))
-            continue;
-        const int inicio = bloco * kColunasPorBloco;
-        AtualizaColunas(inicio, std::min(inicio + kColunasPorBloco, colunas_));
-        ++feitos;
-        w = trabalho_.load(std::memory_order_acquire);
+void InversaBase::AplicaPivo() {
+    const std::vector<int>& colunasPivo = *colunasPivo_;
+    const bool todas = !(colunasPivo.size() * 2 < static_cast<std::size_t>(n_));
+    const int colunas = todas ? n_ : static_cast<int>(colunasPivo.size());
+    const std::uint64_t* mascara = mascara_.data();
+    for (int q = 0; q < colunas; ++q) {
+        const int k = todas ? q + 1 : colunasPivo[static_cast<std::size_t>(q)];
+        double* col = coluna(k);
+#ifdef TIRVANO_X86
+        if (avx512_)
+            AtualizaColunaAvx512(col, y_, bits_.data(), mascara, pivo_[k], n_);
+        else if (avx2_)
+            AtualizaColunaAvx2(col, y_, mascara, pivo_[k], n_);
+        else
+            AtualizaColunaSse2(col, y_, mascara, pivo_[k], n_);
+#else
+        AtualizaColunaEscalar(col, y_, mascara, pivo_[k], 1, n_);
+#endif
     }
 }
 
-void InversaBase::Auxiliar() {
-    std::uint32_t visto = 0;
-    for (;;) {
-        std::uint64_t w = trabalho_.load(std::memory_order_acquire);
-        // The next pivot comes after one pricing round: stay awake about that long (a few
-        // hundred microseconds) before sleeping, or the wake-up would come too late to help.
-        for (int volta = 0; static_cast<std::uint32_t>(w >> 32) == visto && volta < kVoltasEspera;
-             ++volta) {
-            Pausa();
-            w = trabalho_.load(std::memory_order_acquire);
-        }
-        while (static_cast<std::uint32_t>(w >> 32) == visto) {
-            trabalho_.wait(w, std::memory_order_acquire);
-            w = trabalho_.load(std::memory_order_acquire);
-        }
-        visto = static_cast<std::uint32_t>(w >> 32);
-        if (fim_.load(std::memory_order_acquire)) return;
-        const int feitos = TrabalhaBlocos(visto);
-        if (feitos > 0) {
-            feitosAuxiliar_.fetch_add(static_cast<std::uint32_t>(feitos), std::memory_order_acq_rel);
-            feitosAuxiliar_.notify_one();
-        }
-    }
+void InversaBase::Pivoteia(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo) {
+    PreparaPivo(r, y, pivo, naoNulosPivo);
+    AplicaPivo();
 }
 
 }  // namespace tirvano

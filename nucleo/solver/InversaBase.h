@@ -1,27 +1,20 @@
 #pragma once
 // The dense explicit basis inverse of the revised simplex and its two O(n^2) steps: the
 // updated entering column and the in-place pivot. Stored column by column, so that both
-// steps run down contiguous columns with vector instructions (AVX2 when the processor has
-// it, SSE2 otherwise) and, for large n, on two threads. Every entry is computed with
-// exactly the operations, in exactly the order, of the plain row-by-row loops: one product
-// and one sum per entry, never fused, the same rows and columns touched.
+// steps run down contiguous columns with vector instructions (AVX-512 or AVX2 when the
+// processor has them, SSE2 otherwise). Every entry is computed with exactly the operations,
+// in exactly the order, of the plain row-by-row loops: one product and one sum per entry,
+// never fused, the same rows and columns touched.
 
-#include <atomic>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 namespace tirvano {
 
 class InversaBase {
 public:
-    InversaBase() = default;
-    ~InversaBase();
-    InversaBase(const InversaBase&) = delete;
-    InversaBase& operator=(const InversaBase&) = delete;
-
-    // n x n zeros. `duasThreads`: allow the helper thread for large pivots.
-    void Redimensiona(int n, bool duasThreads);
+    // n x n zeros.
+    void Redimensiona(int n);
     void Zera();
     int n() const { return n_; }
 
@@ -39,18 +32,16 @@ public:
     // fewer than half of those entries are nonzero, every row i != r with y[i] != 0 gains
     // y[i] x pivo[k] in those columns k only, otherwise in every column.
     void Pivoteia(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo);
+    // The same in two steps: row r (and pivo, naoNulosPivo), then the other rows. In between
+    // the caller may do work that reads neither the inverse nor y, pivo and naoNulosPivo.
+    void PreparaPivo(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo);
+    void AplicaPivo();
 
 private:
     double* coluna(int k) { return dados_.data() + static_cast<std::size_t>(k - 1) * passo_; }
     const double* coluna(int k) const {
         return dados_.data() + static_cast<std::size_t>(k - 1) * passo_;
     }
-
-    // Columns [inicio, fim) of the pivot's list of columns (or of 1..n when `todas`).
-    void AtualizaColunas(int inicio, int fim);
-    // Claims and applies blocks of the current job until none is left; returns how many.
-    int TrabalhaBlocos(std::uint32_t job);
-    void Auxiliar();  // the helper thread's loop
 
     int n_ = 0;
     std::size_t passo_ = 0;  // doubles per column: n + 1 (slot 0 spare) rounded up
@@ -61,22 +52,10 @@ private:
     bool avx2_ = false;
     bool avx512_ = false;
 
-    // The pivot being applied, read by both threads.
+    // The pivot between PreparaPivo and AplicaPivo.
     const double* y_ = nullptr;
     const double* pivo_ = nullptr;
-    const int* colunasPivo_ = nullptr;
-    bool todas_ = false;
-    int colunas_ = 0;
-    std::atomic<int> blocos_{0};  // read by the helper before it may claim
-
-    // Helper thread. A large pivot's columns are cut into blocks that either thread claims
-    // from `trabalho_` (job number in the high half, next block in the low half): when the
-    // helper is asleep or descheduled the main thread simply does every block itself.
-    std::thread auxiliar_;
-    std::atomic<std::uint64_t> trabalho_{0};
-    std::atomic<std::uint32_t> feitosAuxiliar_{0};  // blocks of the current job done by it
-    std::atomic<bool> fim_{false};
-    std::uint32_t job_ = 0;
+    const std::vector<int>* colunasPivo_ = nullptr;
 };
 
 }  // namespace tirvano

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "estudo/Gerador.h"
 #include "solver/GeracaoColunas.h"
 #include "solver/GeracaoColunasDetalhada.h"
+#include "solver/Mochila.h"
 #include "RelaxacaoPassoAPasso.h"
 
 namespace tirvano {
@@ -224,23 +227,52 @@ TEST(GeracaoColunas, IgualAoPassoAPassoEmExemplosGerados) {
     }
 }
 
-TEST(GeracaoColunas, AjudanteDaInversaNaoMudaNada) {
-    // n = 280: large pivots are split with a helper thread; every entry, and so the whole
-    // solve, must come out the same to the last bit.
-    Instancia inst;
-    inst.Nb = 20;
-    inst.m = 260;
-    const ClasseGerador& classe = ClassesGerador()[3];
-    GerarExemplo(inst, classe.a, classe.f1, classe.f2, 5);
-    SolucaoCorte um(inst), dois(inst);
+TEST(GeracaoColunas, PrecificacaoAuxiliarNaoMudaNada) {
+    // The next pattern priced on a helper thread while the pivot is applied: the whole solve
+    // must come out the same to the last bit, on the generated instances, on one that
+    // cycles and goes lexicographic, and on one solved again with a larger penalty.
+    std::vector<std::pair<std::string, Instancia>> casos = {
+        {"ciclo", CriaInstancia({42300, 97200, 47600}, {0, 7, 1},
+                                {8500, 6400, 8100, 34500, 5100}, {7, 7, 7, 14, 7})},
+        {"penalidade", CriaInstancia({40000, 30000}, {1, 10}, {19000}, {4})},
+        {"grande", InstanciaGerada(3, 40, 260, 5)},
+    };
+    for (int classe = 0; classe < 6; ++classe)
+        casos.emplace_back("classe " + std::to_string(classe), InstanciaGerada(classe, 6, 30, 9));
+    for (const auto& [nome, inst] : casos) {
+        SolucaoCorte um(inst), dois(inst);
+        OpcoesGeracao opcoes;
+        DiagnosticoGeracao d1, d2;
+        const bool f1 = GeracaoColunasDetalhada(inst, um, inst.DemandaItem, inst.EstoqueObjeto,
+                                                opcoes, &d1);
+        opcoes.duasThreads = true;
+        opcoes.linhasParaDuasThreads = 1;
+        const bool f2 = GeracaoColunasDetalhada(inst, dois, inst.DemandaItem, inst.EstoqueObjeto,
+                                                opcoes, &d2);
+        EsperaMesmaSolucao(inst, f1, um, f2, dois, nome);
+        EXPECT_EQ(d1.pivos, d2.pivos) << nome;
+        EXPECT_EQ(d1.ciclou, d2.ciclou) << nome;
+        EXPECT_TRUE(d1.duais == d2.duais) << nome;
+    }
+}
+
+TEST(GeracaoColunas, PrecificacaoAuxiliarParaComOCancelamento) {
+    // What stops the pricing on the helper (a deadline, a work limit) stops the solve.
+    const Instancia inst = InstanciaGerada(2, 100, 290, 5);
     OpcoesGeracao opcoes;
-    DiagnosticoGeracao d1, d2;
-    const bool f1 = GeracaoColunasDetalhada(inst, um, inst.DemandaItem, inst.EstoqueObjeto, opcoes, &d1);
     opcoes.duasThreads = true;
-    const bool f2 = GeracaoColunasDetalhada(inst, dois, inst.DemandaItem, inst.EstoqueObjeto, opcoes, &d2);
-    EsperaMesmaSolucao(inst, f1, um, f2, dois, "ajudante");
-    EXPECT_EQ(d1.pivos, d2.pivos);
-    EXPECT_TRUE(d1.duais == d2.duais);
+    opcoes.linhasParaDuasThreads = 1;
+    const Cancelamento prazo(nullptr, DaquiA(0.05));
+    opcoes.cancelamento = &prazo;
+    SolucaoCorte sol(inst);
+    EXPECT_THROW(GeracaoColunasDetalhada(inst, sol, inst.DemandaItem, inst.EstoqueObjeto, opcoes,
+                                         nullptr),
+                 ExecucaoCancelada);
+    opcoes.cancelamento = nullptr;
+    opcoes.limiteTrabalho = 100000;
+    EXPECT_THROW(GeracaoColunasDetalhada(inst, sol, inst.DemandaItem, inst.EstoqueObjeto, opcoes,
+                                         nullptr),
+                 TrabalhoEsgotado);
 }
 
 // ---- The four mends, on their own examples ---------------------------------------------

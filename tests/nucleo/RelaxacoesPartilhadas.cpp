@@ -52,7 +52,7 @@ struct Partilha {
     Relogio relogio = RelogioContinuo();
     double tempoDeOutros = 0;
     ContextoMetodo contexto(const Cancelamento* cancelamento = nullptr) {
-        return {cancelamento, &relaxacoes, &relogio, &tempoDeOutros};
+        return {cancelamento, false, &relaxacoes, &relogio, &tempoDeOutros};
     }
 };
 
@@ -108,7 +108,7 @@ TEST(RelaxacoesPartilhadas, DuasThreadsAoMesmoTempoResolvemUmaVez) {
     double tempoA = 0, tempoB = 0;
     SolucaoCorte solA(inst), solB(inst);
     const auto resolve = [&](double& tempo, SolucaoCorte& sol) {
-        const ContextoMetodo c{nullptr, &comum, &relogio, &tempo};
+        const ContextoMetodo c{nullptr, false, &comum, &relogio, &tempo};
         EXPECT_TRUE(ResolveRelaxacao(c, inst, sol, inst.DemandaItem, inst.EstoqueObjeto));
     };
     std::thread outra([&] { resolve(tempoA, solA); });
