@@ -1,17 +1,23 @@
 #include "solver/TarefaAuxiliar.h"
 
+#include <algorithm>
 #include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+#endif
+#ifdef __linux__
+#include <sched.h>
 #endif
 
 namespace tirvano {
 
 namespace {
 
-// About a millisecond of spinning before sleeping.
-constexpr int kVoltasEspera = 20000;
+// Spinning before sleeping: up to about a millisecond while the other thread keeps answering
+// within it, and down to almost nothing when it does not (a busy or single processor).
+constexpr int kVoltasMaximas = 20000;
+constexpr int kVoltasMinimas = 64;
 
 void Pausa() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -19,13 +25,19 @@ void Pausa() {
 #endif
 }
 
-// Waits until `contador` differs from `visto` and returns its value, spinning first.
-std::uint32_t EsperaMudar(const std::atomic<std::uint32_t>& contador, std::uint32_t visto) {
-    for (int volta = 0; volta < kVoltasEspera; ++volta) {
+// Waits until `contador` differs from `visto` and returns its value, spinning first for
+// `voltas` rounds, which grow when that was enough and shrink when it was not.
+std::uint32_t EsperaMudar(const std::atomic<std::uint32_t>& contador, std::uint32_t visto,
+                          int& voltas) {
+    for (int volta = 0; volta < voltas; ++volta) {
         const std::uint32_t v = contador.load(std::memory_order_acquire);
-        if (v != visto) return v;
+        if (v != visto) {
+            voltas = std::min(2 * voltas, kVoltasMaximas);
+            return v;
+        }
         Pausa();
     }
+    voltas = std::max(voltas / 2, kVoltasMinimas);
     for (;;) {
         const std::uint32_t v = contador.load(std::memory_order_acquire);
         if (v != visto) return v;
@@ -36,7 +48,7 @@ std::uint32_t EsperaMudar(const std::atomic<std::uint32_t>& contador, std::uint3
 }  // namespace
 
 TarefaAuxiliar::TarefaAuxiliar(std::function<void()> tarefa)
-    : tarefa_(std::move(tarefa)), thread_([this] { Laco(); }) {}
+    : tarefa_(std::move(tarefa)), voltasEspera_(kVoltasMaximas), thread_([this] { Laco(); }) {}
 
 TarefaAuxiliar::~TarefaAuxiliar() {
     if (concluidas_.load(std::memory_order_acquire) != iniciadas_.load(std::memory_order_relaxed)) {
@@ -60,14 +72,15 @@ void TarefaAuxiliar::Inicia() {
 void TarefaAuxiliar::Espera() {
     const std::uint32_t alvo = iniciadas_.load(std::memory_order_relaxed);
     std::uint32_t feitas = concluidas_.load(std::memory_order_acquire);
-    while (feitas != alvo) feitas = EsperaMudar(concluidas_, feitas);
+    while (feitas != alvo) feitas = EsperaMudar(concluidas_, feitas, voltasEspera_);
     if (erro_) std::rethrow_exception(std::exchange(erro_, nullptr));
 }
 
 void TarefaAuxiliar::Laco() {
     std::uint32_t vistas = 0;
+    int voltas = kVoltasMaximas;
     for (;;) {
-        vistas = EsperaMudar(iniciadas_, vistas);
+        vistas = EsperaMudar(iniciadas_, vistas, voltas);
         if (fim_.load(std::memory_order_acquire)) return;
         try {
             tarefa_();
@@ -79,6 +92,13 @@ void TarefaAuxiliar::Laco() {
     }
 }
 
-bool HaProcessadorParaAuxiliar() { return std::thread::hardware_concurrency() >= 2; }
+bool HaProcessadorParaAuxiliar() {
+#ifdef __linux__
+    // The processors this process may run on, which can be fewer than the machine's.
+    cpu_set_t conjunto;
+    if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0) return CPU_COUNT(&conjunto) >= 2;
+#endif
+    return std::thread::hardware_concurrency() >= 2;
+}
 
 }  // namespace tirvano

@@ -1,8 +1,9 @@
 #pragma once
 // One fixed task run on a second thread while the caller does other work: the column
 // generation prices the next pattern while it updates the basis inverse. Started and waited
-// for once per pivot, so the thread spins briefly before it sleeps (a pivot takes tens of
-// microseconds; waking a sleeping thread takes about as long).
+// for once per pivot, so both sides spin briefly before they sleep (a pivot takes tens of
+// microseconds; waking a sleeping thread takes about as long), less and less when spinning
+// does not pay.
 
 #include <atomic>
 #include <cstdint>
@@ -33,10 +34,12 @@ private:
     std::atomic<std::uint32_t> concluidas_{0};
     std::atomic<bool> fim_{false};
     std::exception_ptr erro_;  // written by the thread before it counts the task done
+    int voltasEspera_;  // the caller's spinning budget
     std::thread thread_;
 };
 
-// Whether a second thread can run beside this one (the machine has two or more processors).
+// Whether a second thread can run beside this one (this process may use two or more
+// processors).
 bool HaProcessadorParaAuxiliar();
 
 }  // namespace tirvano
