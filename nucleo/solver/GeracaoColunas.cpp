@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -196,6 +197,38 @@ private:
 
 enum class FimSolucao { Otimo, SemLinhaQueSai };
 
+// Whether pricing on the helper pays, decided by the clock window by window: it does when
+// the second processor is free, and not when another program keeps it busy. Every few
+// windows the other way is tried again, since that can change during a solve. Only the
+// speed depends on it, never the result.
+class EscolhaAuxiliar {
+public:
+    bool usa() const { return usa_; }
+
+    void AposPivo() {
+        if (++pivos_ < kJanela) return;
+        const auto agora = std::chrono::steady_clock::now();
+        const double porPivo = std::chrono::duration<double>(agora - inicio_).count() / pivos_;
+        double& media = usa_ ? comAuxiliar_ : sozinho_;
+        media = media < 0 ? porPivo : (3 * media + porPivo) / 4;
+        pivos_ = 0;
+        inicio_ = agora;
+        ++janelas_;
+        const bool melhorCom = comAuxiliar_ >= 0 && (sozinho_ < 0 || comAuxiliar_ < sozinho_);
+        // A window of the other way in every eight (and the first two, one each way).
+        usa_ = sozinho_ < 0 ? false : comAuxiliar_ < 0 ? true
+                                                     : (janelas_ % 8 == 0 ? !melhorCom : melhorCom);
+    }
+
+private:
+    static constexpr int kJanela = 64;
+    bool usa_ = true;
+    int pivos_ = 0;
+    long long janelas_ = 0;
+    double comAuxiliar_ = -1, sozinho_ = -1;  // seconds per pivot (moving means); -1: unknown
+    std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
+};
+
 // Working data of one solve: the kernel's arrays plus the pricing's.
 class Simplex {
 public:
@@ -289,6 +322,7 @@ private:
     // Last, so that it is destroyed first: a pricing under way is waited for.
     double dAuxiliar_ = 0;
     int tAuxiliar_ = 0;
+    EscolhaAuxiliar escolhaAuxiliar_;
     std::optional<TarefaAuxiliar> auxiliar_;
 };
 
@@ -644,10 +678,11 @@ FimSolucao Simplex::Resolve(double penalidade) {
         if (folga) sol_.ObjetoPadrao[r] = -t;
         // With the new duals the next round is decided: no slack enters, so patterns are
         // priced, on the helper while the inverse takes the pivot.
-        precificada = auxiliar_ && PrecificaFolgas() == 0;
+        precificada = auxiliar_ && escolhaAuxiliar_.usa() && PrecificaFolgas() == 0;
         if (precificada) auxiliar_->Inicia();
         InversaBase_.AplicaPivo();
         ++pivos_;
+        if (auxiliar_) escolhaAuxiliar_.AposPivo();
         if (!ciclando_) ciclando_ = memoria_.AposPivo(sol_, r, theta);
     }
     return FimSolucao::Otimo;
