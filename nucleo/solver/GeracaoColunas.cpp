@@ -214,10 +214,13 @@ public:
         pivos_ = 0;
         inicio_ = agora;
         ++janelas_;
-        const bool melhorCom = comAuxiliar_ >= 0 && (sozinho_ < 0 || comAuxiliar_ < sozinho_);
-        // A window of the other way in every eight (and the first two, one each way).
-        usa_ = sozinho_ < 0 ? false : comAuxiliar_ < 0 ? true
-                                                     : (janelas_ % 8 == 0 ? !melhorCom : melhorCom);
+        if (sozinho_ < 0 || comAuxiliar_ < 0) {
+            usa_ = comAuxiliar_ < 0;  // the first two windows: one each way
+            return;
+        }
+        const bool melhorCom = comAuxiliar_ < sozinho_;
+        // The faster way, and the other one in every eighth window.
+        usa_ = janelas_ % 8 == 0 ? !melhorCom : melhorCom;
     }
 
 private:
