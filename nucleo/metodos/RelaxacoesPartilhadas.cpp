@@ -112,10 +112,20 @@ bool RelaxacoesPartilhadas::Resolve(const Instancia& inst, SolucaoCorte& sol,
     const std::shared_ptr<Guardada> minha = guardadas_.at(chave);
     guarda.unlock();
 
-    const auto abandona = [&] {
-        const std::lock_guard<std::mutex> g(trava_);
-        minha->estado = Guardada::Estado::Abandonada;
-        guardadas_.erase(chave);
+    // Kept when solved and there is room; otherwise its entry goes, and whoever waits for it
+    // solves it.
+    const auto fecha = [&](bool guarda) {
+        {
+            const std::lock_guard<std::mutex> g(trava_);
+            if (guarda && bytes_ + minha->bytes() <= limiteBytes_) {
+                bytes_ += minha->bytes();
+                minha->estado = Guardada::Estado::Pronta;
+            } else {
+                minha->estado = Guardada::Estado::Abandonada;
+                guardadas_.erase(chave);
+            }
+        }
+        mudou_.notify_all();
     };
     bool resolvida = false;
     try {
@@ -124,21 +134,10 @@ bool RelaxacoesPartilhadas::Resolve(const Instancia& inst, SolucaoCorte& sol,
         minha->segundos = relogio.segundos(antes, relogio.leitura());
         if (resolvida) minha->Captura(sol, inst.m + inst.Nb);
     } catch (...) {
-        abandona();
-        mudou_.notify_all();
+        fecha(false);
         throw;
     }
-    {
-        const std::lock_guard<std::mutex> g(trava_);
-        if (resolvida && bytes_ + minha->bytes() <= limiteBytes_) {
-            bytes_ += minha->bytes();
-            minha->estado = Guardada::Estado::Pronta;
-        } else {
-            minha->estado = Guardada::Estado::Abandonada;
-            guardadas_.erase(chave);
-        }
-    }
-    mudou_.notify_all();
+    fecha(resolvida);
     return resolvida;
 }
 

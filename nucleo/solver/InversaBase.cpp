@@ -218,9 +218,4 @@ void InversaBase::AplicaPivo() {
     }
 }
 
-void InversaBase::Pivoteia(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo) {
-    PreparaPivo(r, y, pivo, naoNulosPivo);
-    AplicaPivo();
-}
-
 }  // namespace tirvano

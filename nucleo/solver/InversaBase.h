@@ -27,13 +27,12 @@ public:
     void ColunaAtualizada(const std::vector<int>& naoNulos, const double* c, int colunaObjeto,
                           double* y);
 
-    // The pivot on row r with the updated column y (y[r] != 0): row r becomes
-    // -row r / y[r] (left in pivo[1..n], its nonzero columns in naoNulosPivo); then, when
-    // fewer than half of those entries are nonzero, every row i != r with y[i] != 0 gains
-    // y[i] x pivo[k] in those columns k only, otherwise in every column.
-    void Pivoteia(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo);
-    // The same in two steps: row r (and pivo, naoNulosPivo), then the other rows. In between
-    // the caller may do work that reads neither the inverse nor y, pivo and naoNulosPivo.
+    // The pivot on row r with the updated column y (y[r] != 0), in two steps. PreparaPivo:
+    // row r becomes -row r / y[r] (left in pivo[1..n], its nonzero columns in naoNulosPivo).
+    // AplicaPivo: when fewer than half of those entries are nonzero, every row i != r with
+    // y[i] != 0 gains y[i] x pivo[k] in those columns k only, otherwise in every column. In
+    // between the caller may do work that reads neither the inverse nor y, pivo and
+    // naoNulosPivo.
     void PreparaPivo(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo);
     void AplicaPivo();
 
