@@ -80,13 +80,13 @@ std::vector<PadraoCorte> MelhorConstrutivo(const Instancia& inst, const Cancelam
     return melhor;
 }
 
-// A plan meeting the relaxation's bound outright: the residual filled by the search for
-// full objects within the loss the rounded-down patterns leave to the bound.
+// A plan meeting a proven bound on the loss (`limite`) outright: the residual filled by the
+// search for full objects within the loss the rounded-down patterns leave to the bound.
 std::optional<std::vector<PadraoCorte>> PlanoCheio(const Instancia& inst, const Preparo& p,
-                                                   std::int64_t folga,
+                                                   std::int64_t folga, double limite,
                                                    const std::function<bool()>& parar) {
     RelaxacaoArredondada a = ArredondaRelaxacao(inst, p.relaxacao, folga);
-    const double perdaPermitida = p.LimiteDaRelaxacao() - PerdaPlano(ProblemaDe(inst), a.plano);
+    const double perdaPermitida = limite - PerdaPlano(ProblemaDe(inst), a.plano);
     if (perdaPermitida < 0) return std::nullopt;
     auto cheio = BuscaPlanoCheio(ProblemaDe(a.residuo), std::int64_t(perdaPermitida), parar);
     if (!cheio) return std::nullopt;
@@ -106,15 +106,17 @@ std::vector<PadraoCorte> PlanoArredondado(const Instancia& inst, const Preparo& 
 
 // The search for full objects again, beside the arc-flow search (on the other core): turns
 // over the three residuals, each turn twice as long as the last, until a plan meets the
-// bound or `parada` is requested. Given time, the search often gets there.
+// bound or `parada` is requested. Given time, the search often gets there. Each try aims at
+// the best bound proven so far (`limite`, raised by the arc-flow search as it goes).
 std::optional<std::vector<PadraoCorte>> PlanoCheioEmTurnos(const Instancia& inst,
                                                            const Preparo& p,
+                                                           const std::atomic<double>& limite,
                                                            const std::stop_token& parada,
                                                            double primeiroTurno) {
     for (double turno = primeiroTurno; !parada.stop_requested(); turno *= 2)
         for (std::int64_t folga = 0; folga <= kMaiorFolga; ++folga) {
             const auto fim = DaquiA(turno);
-            auto plano = PlanoCheio(inst, p, folga, [&] {
+            auto plano = PlanoCheio(inst, p, folga, limite.load(), [&] {
                 return parada.stop_requested() || Agora::now() >= fim;
             });
             if (plano || parada.stop_requested()) return plano;
@@ -158,7 +160,8 @@ Preparo Prepara(const Instancia& inst, const ProblemaCorte& problema,
     for (std::int64_t folga = 0; folga <= kMaiorFolga && !p.NoLimite(); ++folga) {
         const Cancelamento limiteBusca(&limite, DaquiA(segundosPorBusca));
         if (!p.perdaRelaxada || limiteBusca.cancelado()) break;
-        if (auto plano = PlanoCheio(inst, p, folga, [&] { return limiteBusca.cancelado(); }))
+        if (auto plano = PlanoCheio(inst, p, folga, p.LimiteDaRelaxacao(),
+                                    [&] { return limiteBusca.cancelado(); }))
             if (p.Considera(problema, std::move(*plano))) p.Informa(progresso);
     }
     if (p.NoLimite()) return p;
@@ -222,11 +225,13 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
     const auto prazo = DaquiA(parametros.limiteSegundos);
     const Cancelamento limite(parametros.cancelamento, prazo);
     // The rounding heuristics only add to the start: done by a quarter of the time. The
-    // search for full objects gets a thirty-second per try (measured: when it finds a plan,
-    // it mostly does in hundredths of a second).
+    // search for full objects first gets a 128th per try (measured: when it finds a plan, it
+    // mostly does in hundredths of a second; when not, the time is the arc-flow search's),
+    // then, beside the arc-flow search, turns from a 32nd up.
     const Cancelamento limiteExtras(parametros.cancelamento,
                                     DaquiA(parametros.limiteSegundos / 4));
-    const double segundosPorBusca = parametros.limiteSegundos / 32;
+    const double segundosPorBusca = parametros.limiteSegundos / 128;
+    const double primeiroTurno = parametros.limiteSegundos / 32;
     const ProblemaCorte problema = ProblemaDe(inst);
     const Preparo preparo = Prepara(inst, problema, limite, limiteExtras, segundosPorBusca,
                                     parametros.progresso);
@@ -237,24 +242,28 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
     // A plan that meets the bound from the search beside it ends the arc-flow search.
     std::optional<std::vector<PadraoCorte>> cheio;
     std::atomic<bool> achouCheio{false};
+    std::atomic<double> limiteProvado{preparo.perdaRelaxada ? preparo.LimiteDaRelaxacao() : 0.0};
     std::jthread aoLado;
     if (preparo.perdaRelaxada && !preparo.NoLimite())
         aoLado = std::jthread([&](std::stop_token parada) {
             try {
-                cheio = PlanoCheioEmTurnos(inst, preparo, parada, segundosPorBusca);
+                cheio = PlanoCheioEmTurnos(inst, preparo, limiteProvado, parada,
+                                           primeiroTurno);
             } catch (const std::bad_alloc&) {
                 cheio.reset();  // the arc-flow search goes on alone
             }
             if (cheio && PlanoValido(problema, *cheio)) achouCheio = true;
         });
     opcoes.cancelado = [&] { return parametros.cancelado() || achouCheio.load(); };
-    if (parametros.progresso)
-        opcoes.progresso = [&parametros](double melhorPerda, double limiteInferior) {
-            ProgressoMetodo p;
-            if (std::isfinite(melhorPerda)) p.melhorPerda = melhorPerda;
-            p.limiteInferior = limiteInferior;
-            parametros.progresso(p);
-        };
+    opcoes.progresso = [&](double melhorPerda, double limiteInferior) {
+        const double perdaMinima = LimiteInferiorInteiro(limiteInferior);
+        if (perdaMinima > limiteProvado.load()) limiteProvado = perdaMinima;
+        if (!parametros.progresso) return;
+        ProgressoMetodo p;
+        if (std::isfinite(melhorPerda)) p.melhorPerda = melhorPerda;
+        p.limiteInferior = limiteInferior;
+        parametros.progresso(p);
+    };
     opcoes.planoInicial = preparo.melhorPlano;
     opcoes.colunasCandidatas = preparo.colunas;
     opcoes.limiteInferiorRelaxacao = preparo.perdaRelaxada;
@@ -265,7 +274,7 @@ void ResolveOtimo(const Instancia& inst, const ParametrosExecucao& parametros,
         aoLado.join();
     }
     if (achouCheio) {
-        // Its loss is at most the relaxation's bound: optimal.
+        // Its loss is at most a proven bound: optimal.
         exato.plano = std::move(*cheio);
         exato.perda = exato.limiteInferior = PerdaPlano(problema, exato.plano);
         exato.status = StatusExato::Otimo;

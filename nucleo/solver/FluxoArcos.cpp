@@ -122,6 +122,9 @@ struct Controle {
     bool lpsCortados = false;   // LPs inside CBC were stopped: its bound does not hold
     double ultimaPerda = Infinito, ultimoLimite = -Infinito;  // as last reported
     double limiteVisto = -Infinito;  // best objective bound reported before any interruption
+    // The most the reported loss bound may say: over candidate patterns, CBC's bound covers
+    // those patterns only, and the caller's bound is what holds.
+    double tetoLimite = Infinito;
 
     Controle(const OpcoesExato& o, double soma)
         : prazo(DaquiA(o.limiteSegundos)),
@@ -141,7 +144,7 @@ struct Controle {
         if (!interrompido) limiteVisto = std::max(limiteVisto, limiteObjetivo);
         double perda = melhorObjetivo - somaItens;
         double limite = std::max(0.0, limiteObjetivo - somaItens);
-        limite = std::min(limite, perda);
+        limite = std::min({limite, perda, tetoLimite});
         if (perda < ultimaPerda - 1e-9 || limite > ultimoLimite + 1e-9) {
             ultimaPerda = std::min(ultimaPerda, perda);
             ultimoLimite = std::max(ultimoLimite, limite);
@@ -526,6 +529,8 @@ struct ModeloInteiro {
     std::vector<double> custo, colunaMin, colunaMax, linhaMin, linhaMax;
     std::vector<int> linha, coluna;  // nonzeros
     std::vector<double> valor;
+    // CBC's branching order, lower first; empty: its own choice.
+    std::vector<int> prioridade;
 
     int NovaColuna(double c, double minimo, double maximo) {
         custo.push_back(c);
@@ -551,6 +556,24 @@ struct ModeloFluxo {
         return n;
     }
 };
+
+// CBC branches first on how many objects of each length are cut, the shortest length
+// first, and only then on the arcs. The loss is fixed by those counts alone, so the tree
+// closes the gap between the bound and the best plan far sooner (measured on 120 generated
+// instances with a 10 s limit: 12 more proven, 1 fewer, whose best plan CBC had found by
+// branching on arcs; shortest first proved 3 more than longest first or one level for all).
+void PrioridadeAosObjetos(ModeloFluxo& mf, const ProblemaCorte& p, const InstanciaAtiva& a) {
+    ModeloInteiro& mi = mf.inteiro;
+    constexpr int kArcos = 1000;  // CBC's default
+    mi.prioridade.assign(mi.custo.size(), kArcos);
+    for (const GrafoModelo& gm : mf.grafos)
+        for (std::size_t f = 0; f < gm.fins.size(); ++f) {
+            const std::size_t j = gm.colunaInicial + gm.arcos.size() + f;
+            const auto c = std::lower_bound(a.comprimentos.begin(), a.comprimentos.end(),
+                                            p.comprimentoObjeto[std::size_t(gm.fins[f].objeto)]);
+            mi.prioridade[j] = 1 + int(c - a.comprimentos.begin());
+        }
+}
 
 void MontaLinhasEColunas(ModeloFluxo& mf, const ProblemaCorte& p, const InstanciaAtiva& a) {
     ModeloInteiro& mi = mf.inteiro;
@@ -585,6 +608,7 @@ void MontaLinhasEColunas(ModeloFluxo& mf, const ProblemaCorte& p, const Instanci
             mi.Coeficiente(int(gm.linhaInicial) + f.no, j, -1);
         }
     }
+    PrioridadeAosObjetos(mf, p, a);
 }
 
 // Item and loss arcs of the uncompressed graphs of this layout.
@@ -1052,6 +1076,7 @@ SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, con
     VigiaLp vigiaBusca(&controle, &modelo);
     dynamic_cast<OsiClpSolverInterface*>(modelo.solver())->getModelPtr()->passInEventHandler(&vigiaBusca);
     modelo.analyzeObjective();
+    if (!mi.prioridade.empty()) modelo.passInPriorities(mi.prioridade.data(), false);
     if (!inicio.empty()) modelo.setBestSolution(inicio.data(), colunas, objetivoInicio, true);
 
     modelo.branchAndBound();
@@ -1202,6 +1227,7 @@ ResultadoExato PorColunas(const ProblemaCorte& p, const InstanciaAtiva& a, const
         o.limiteInferiorRelaxacao
             ? std::max(0.0, LimitePerda(*o.limiteInferiorRelaxacao + double(a.somaItens), a))
             : 0.0;
+    controle.tetoLimite = limiteDado;
 
     // Candidate columns: usable, within the demand, no two alike.
     std::map<std::pair<int, std::vector<std::int64_t>>, int> indice;

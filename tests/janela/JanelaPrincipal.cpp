@@ -108,7 +108,7 @@ class TesteJanelaPrincipal : public QObject {
     // Small, but the exact method cannot prove its optimum in minutes.
     void carregaInstanciaDificil() {
         const QString caminho = pasta.filePath(QStringLiteral("dificil.txt"));
-        GravarArquivo(InstanciaGerada(2, 5, 20, 5), caminho.toStdString());
+        GravarArquivo(InstanciaGerada(2, 5, 20, 7), caminho.toStdString());
         carrega(caminho);
     }
 

@@ -109,7 +109,7 @@ TEST_F(CorteResolver, OtimoProvaEDizOLimiteInferior) {
 TEST_F(CorteResolver, CtrlCDevolveOMelhorPlanoAchado) {
     // Five bar types and twenty item types of class 2: the search runs for minutes.
     const std::string arquivo = (pasta_ / "dificil.txt").string();
-    GravarArquivo(InstanciaGerada(2, 5, 20, 5), arquivo);
+    GravarArquivo(InstanciaGerada(2, 5, 20, 7), arquivo);
 
     // A signal that comes late (the run over) must not end the test.
     struct sigaction nada {}, antes {};

@@ -335,11 +335,18 @@ TEST(FluxoArcos, PorColunasComPadroesPobres) {
     o.colunasCandidatas = {{0, 1, {4, 0, 0}}, {1, 1, {3, 0, 0}}, {0, 1, {0, 6, 0}},
                            {1, 1, {0, 5, 0}}, {0, 1, {0, 0, 10}}, {1, 1, {0, 0, 9}},
                            {0, 1, {1, 0, 0}}, {0, 1, {0, 0, 1}}};
+    // CBC's bound covers these patterns only: what the search reports as it goes must not
+    // claim more than the bound given (the exact method aims its other search at it).
+    std::vector<double> limitesInformados;
+    o.progresso = [&](double, double limite) { limitesInformados.push_back(limite); };
     ResultadoExato r = ResolvePorColunas(p, o);
     ConfereResultado(p, r, "poor columns");
     EXPECT_EQ(r.status, StatusExato::FactivelComLacuna);
     EXPECT_GT(r.perda, 20);
     EXPECT_EQ(r.limiteInferior, 20);
+    ASSERT_FALSE(limitesInformados.empty());
+    for (double limite : limitesInformados) EXPECT_LE(limite, 20);
+    o.progresso = nullptr;
 
     // Patterns that cannot meet item 2's demand: no plan, and no proof of infeasibility.
     o.colunasCandidatas = {{0, 1, {4, 0, 0}}, {0, 1, {1, 0, 0}}};

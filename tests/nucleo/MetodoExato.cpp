@@ -11,8 +11,8 @@ namespace tirvano {
 namespace {
 
 // Five bar types and twenty item types of class 2: a plan at once, no proof in a minute
-// (loss 67, bound 47).
-Instancia Dificil() { return InstanciaGerada(2, 5, 20, 5); }
+// (loss 8, bound 0).
+Instancia Dificil() { return InstanciaGerada(2, 5, 20, 7); }
 
 TEST(MetodoExato, SituacoesEOLimiteInferior) {
     struct Caso {
