@@ -404,6 +404,8 @@ struct GrafoModelo {
         auto it = std::lower_bound(arcos.begin(), arcos.end(), a);
         return it != arcos.end() && *it == a ? long(colunaInicial + (it - arcos.begin())) : -1;
     }
+    // Column of the end arc fins[f].
+    std::size_t ColunaDoFim(std::size_t f) const { return colunaInicial + arcos.size() + f; }
 };
 
 // Adds the chain of loss arcs and the end arcs of the object types whose lengths are in
@@ -568,7 +570,7 @@ void PrioridadeAosObjetos(ModeloFluxo& mf, const ProblemaCorte& p, const Instanc
     mi.prioridade.assign(mi.custo.size(), kArcos);
     for (const GrafoModelo& gm : mf.grafos)
         for (std::size_t f = 0; f < gm.fins.size(); ++f) {
-            const std::size_t j = gm.colunaInicial + gm.arcos.size() + f;
+            const std::size_t j = gm.ColunaDoFim(f);
             const auto c = std::lower_bound(a.comprimentos.begin(), a.comprimentos.end(),
                                             p.comprimentoObjeto[std::size_t(gm.fins[f].objeto)]);
             mi.prioridade[j] = 1 + int(c - a.comprimentos.begin());
@@ -680,7 +682,7 @@ std::optional<std::vector<double>> FluxoDoPlano(const ProblemaCorte& p, const In
         if (posicao == 0) continue;  // no pieces
         auto f = std::find_if(gm->fins.begin(), gm->fins.end(), [&](const Fim& e) { return e.objeto == pp.objeto; });
         if (posicao > comprimento || !sobe(f->no)) return std::nullopt;
-        x[gm->colunaInicial + gm->arcos.size() + std::size_t(f - gm->fins.begin())] += q;
+        x[gm->ColunaDoFim(std::size_t(f - gm->fins.begin()))] += q;
     }
     return x;
 }
@@ -858,7 +860,7 @@ std::vector<PadraoCorte> MergulhoResidual(const ProblemaCorte& p, const ModeloFl
     std::vector<int> colunaFim(p.comprimentoObjeto.size(), -1);
     for (const GrafoModelo& gm : mf.grafos)
         for (std::size_t f = 0; f < gm.fins.size(); ++f)
-            colunaFim[std::size_t(gm.fins[f].objeto)] = int(gm.colunaInicial + gm.arcos.size() + f);
+            colunaFim[std::size_t(gm.fins[f].objeto)] = int(gm.ColunaDoFim(f));
     std::vector<PadraoCorte> plano;
     std::int64_t faltam = 0;
     for (std::int64_t d : demanda) faltam += d;
