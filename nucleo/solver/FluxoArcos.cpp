@@ -63,6 +63,7 @@
 #include "CglKnapsackCover.hpp"
 #include "CglMixedIntegerRounding2.hpp"
 #include "CoinPackedMatrix.hpp"
+#include "CoinPackedVector.hpp"
 #include "OsiClpSolverInterface.hpp"
 
 #include "modelo/Cancelamento.h"
@@ -981,10 +982,20 @@ struct SaidaCbc {
 
 // Solves the LP, within the share fracaoLp of the time left, and then, unless it settles
 // the question, the integer program. inicio is a feasible integer solution (or empty).
+// heuristica may offer a solution from the root LP; buscaRaiz, run next when there is a
+// solution to beat, may offer a better one and a higher objective bound.
 using HeuristicaRaiz = std::function<std::vector<double>(const OsiSolverInterface& raiz)>;
 
+struct SaidaBuscaRaiz {
+    std::vector<double> solucao;  // better than the one given, or empty
+    double limite = -Infinito;    // proven objective bound
+};
+using BuscaRaiz = std::function<SaidaBuscaRaiz(const OsiSolverInterface& raiz,
+                                               double objetivoMelhor, double limite)>;
+
 SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, const InstanciaAtiva& a,
-                        Controle& controle, double fracaoLp, const HeuristicaRaiz& heuristica = {}) {
+                        Controle& controle, double fracaoLp, const HeuristicaRaiz& heuristica = {},
+                        const BuscaRaiz& buscaRaiz = {}) {
     SaidaCbc saida;
     const int colunas = int(mi.custo.size());
     CoinPackedMatrix matriz(true, mi.linha.data(), mi.coluna.data(), mi.valor.data(),
@@ -1034,6 +1045,15 @@ SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, con
             objetivoInicio = objetivo(inicio);
             controle.Informa(objetivoInicio, saida.limite);
         }
+    }
+    if (buscaRaiz && !inicio.empty() && !provado(objetivoInicio)) {
+        SaidaBuscaRaiz b = buscaRaiz(solver, objetivoInicio, saida.limite);
+        saida.limite = std::max(saida.limite, b.limite);
+        if (!b.solucao.empty() && objetivo(b.solucao) < objetivoInicio) {
+            inicio = std::move(b.solucao);
+            objetivoInicio = objetivo(inicio);
+        }
+        controle.Informa(objetivoInicio, saida.limite);
     }
     if (!inicio.empty() && provado(objetivoInicio)) {
         saida.solucao = inicio;
@@ -1096,6 +1116,261 @@ SaidaCbc ResolveInteiro(const ModeloInteiro& mi, std::vector<double> inicio, con
     if (saida.completo && !saida.solucao.empty()) limite = modelo.getObjValue();
     if (std::isfinite(limite)) saida.limite = std::max(saida.limite, limite);
     return saida;
+}
+
+// ---- Search over object counts ------------------------------------------------------------
+//
+// The loss is fixed by how many objects of each length are cut, and only some totals
+// sum L z are reachable. When few count vectors have a total between the bound and the
+// best plan's, this search settles the totals one by one, lowest first. For a total T it
+// fixes the counts length by length, shortest first, keeping a count only when the longer
+// lengths can still make up T exactly and the flow LP with the counts so far stays feasible;
+// each complete vector left is an integer program with every count fixed, which CBC
+// settles quickly. The first T with a plan is the optimum; each T refuted raises the bound.
+// CBC over the whole model branches on the same counts but cannot see that totals between
+// two reachable ones are impossible, and on such instances (a short object that few pieces
+// fill exactly, say) it branched for minutes over fractional counts.
+
+struct GrupoComprimento {
+    std::int64_t comprimento = 0, estoque = 0;
+    std::vector<int> colunas;  // end arcs of the object types of this length
+};
+
+// Object lengths in ascending order, each with its stock and end arcs.
+std::vector<GrupoComprimento> GruposPorComprimento(const ProblemaCorte& p, const ModeloFluxo& mf) {
+    std::map<std::int64_t, GrupoComprimento> porComprimento;
+    for (const GrafoModelo& gm : mf.grafos)
+        for (std::size_t f = 0; f < gm.fins.size(); ++f) {
+            const std::size_t k = std::size_t(gm.fins[f].objeto);
+            GrupoComprimento& g = porComprimento[p.comprimentoObjeto[k]];
+            g.comprimento = p.comprimentoObjeto[k];
+            g.estoque += p.estoqueObjeto[k];
+            g.colunas.push_back(int(gm.ColunaDoFim(f)));
+        }
+    std::vector<GrupoComprimento> grupos;
+    for (auto& [c, g] : porComprimento) grupos.push_back(std::move(g));
+    return grupos;
+}
+
+// Which totals in [0, teto] each suffix of the lengths reaches, as prefix counts: the
+// lengths j.. reach some total in [x, y] iff conta[j][y + 1] > conta[j][x].
+class SomasAlcancaveis {
+public:
+    SomasAlcancaveis(const std::vector<GrupoComprimento>& g, std::int64_t teto)
+        : conta_(g.size() + 1, std::vector<std::int32_t>(std::size_t(teto) + 2, 0)) {
+        const std::size_t n = std::size_t(teto) + 1;
+        std::vector<char> alcanca(n, 0), antes(n, 0);
+        alcanca[0] = 1;
+        Acumula(g.size(), alcanca);
+        for (std::size_t j = g.size(); j-- > 0;) {
+            antes.swap(alcanca);
+            // t is reached iff some t - q c with 0 <= q <= stock was: a sliding window.
+            const std::size_t c = std::size_t(g[j].comprimento);
+            const std::size_t janela = std::size_t(std::min<std::int64_t>(g[j].estoque, teto / g[j].comprimento) + 1);
+            std::vector<std::int32_t> soma(n, 0);
+            for (std::size_t t = 0; t < n; ++t) {
+                soma[t] = antes[t] + (t >= c ? soma[t - c] : 0) - (t >= janela * c ? antes[t - janela * c] : 0);
+                alcanca[t] = soma[t] > 0;
+            }
+            Acumula(j, alcanca);
+        }
+    }
+    bool Alcanca(std::size_t j, std::int64_t x, std::int64_t y) const {
+        x = std::max<std::int64_t>(x, 0);
+        y = std::min<std::int64_t>(y, std::int64_t(conta_[j].size()) - 2);
+        return x <= y && conta_[j][std::size_t(y) + 1] > conta_[j][std::size_t(x)];
+    }
+
+private:
+    void Acumula(std::size_t j, const std::vector<char>& alcanca) {
+        for (std::size_t t = 0; t < alcanca.size(); ++t) conta_[j][t + 1] = conta_[j][t] + alcanca[t];
+    }
+    std::vector<std::vector<std::int32_t>> conta_;
+};
+
+// Count vectors with a total in [x, y], up to `teto` of them (then teto + 1).
+std::size_t ContaVetores(const std::vector<GrupoComprimento>& g, const SomasAlcancaveis& somas,
+                         std::int64_t x, std::int64_t y, std::size_t teto) {
+    std::size_t vistos = 0;
+    std::function<void(std::size_t, std::int64_t)> desce = [&](std::size_t j, std::int64_t soma) {
+        if (vistos > teto) return;
+        if (j == g.size()) {
+            ++vistos;
+            return;
+        }
+        for (std::int64_t q = 0; q <= g[j].estoque && soma + q * g[j].comprimento <= y; ++q)
+            if (somas.Alcanca(j + 1, x - soma - q * g[j].comprimento, y - soma - q * g[j].comprimento))
+                desce(j + 1, soma + q * g[j].comprimento);
+    };
+    desce(0, 0);
+    return std::min(vistos, teto + 1);
+}
+
+enum class Veredito { Refutado, Achado, Indeciso };
+
+class BuscaContagens {
+public:
+    BuscaContagens(const ModeloInteiro& mi, const OsiSolverInterface& raiz,
+                   const std::vector<GrupoComprimento>& g, const SomasAlcancaveis& somas,
+                   const InstanciaAtiva& a, Controle& controle, std::int64_t teto)
+        : mi_(mi), grupos_(g), a_(a), controle_(controle), somas_(somas),
+          lp_(raiz.clone()), vigia_(&controle, nullptr), fixo_(mi), z_(grupos_.size(), 0) {
+        dynamic_cast<OsiClpSolverInterface&>(*lp_).getModelPtr()->passInEventHandler(&vigia_);
+        // One row per length (its count) and one for the total, in the LP and in the
+        // integer program of a complete vector.
+        linhaGrupo_ = lp_->getNumRows();
+        CoinPackedVector total;
+        for (const GrupoComprimento& gr : grupos_) {
+            CoinPackedVector conta;
+            for (int j : gr.colunas) {
+                conta.insert(j, 1.0);
+                total.insert(j, double(gr.comprimento));
+                fixo_.Coeficiente(fixo_.linhas, j, 1.0);
+            }
+            lp_->addRow(conta, 0.0, double(gr.estoque));
+            fixo_.linhaMin.push_back(0);
+            fixo_.linhaMax.push_back(double(gr.estoque));
+            ++fixo_.linhas;
+        }
+        lp_->addRow(total, 0.0, double(teto));
+        // No progress from a vector's own program: its bounds are not the problem's.
+        opcoesFolha_.cancelado = controle.opcoes.cancelado;
+    }
+
+    // Total T: a solution found, every vector refuted or left pending (its program not
+    // settled in the time it had), or undecided (the clock stopped the LPs).
+    Veredito Total(std::int64_t T, std::vector<double>& solucao) {
+        total_ = T;
+        lp_->setRowBounds(linhaGrupo_ + int(grupos_.size()), double(T), double(T));
+        indeciso_ = false;
+        if (Desce(0, 0, solucao)) return Veredito::Achado;
+        return indeciso_ ? Veredito::Indeciso : Veredito::Refutado;
+    }
+
+    // Tries the pending vectors again, lowest total first, while below melhorTotal; each
+    // gets an equal share of the time left. Lowers melhorTotal on a solution.
+    void RetomaPendentes(std::int64_t& melhorTotal, std::vector<double>& solucao) {
+        std::vector<std::pair<std::int64_t, std::vector<std::int64_t>>> vez;
+        vez.swap(pendentes_);  // Folha queues the unsettled ones again
+        std::stable_sort(vez.begin(), vez.end());
+        for (std::size_t k = 0; k < vez.size() && vez[k].first < melhorTotal; ++k) {
+            auto& [T, z] = vez[k];
+            z_ = z;
+            std::size_t restam = 0;
+            while (k + restam < vez.size() && vez[k + restam].first < melhorTotal) ++restam;
+            if (controle_.Parar())
+                pendentes_.emplace_back(T, z);
+            else if (Folha(T, 1.0 / double(restam), solucao) == Veredito::Achado)
+                melhorTotal = T;
+        }
+    }
+
+    // The lowest total of a vector still pending below melhorTotal.
+    std::int64_t MenorPendente(std::int64_t melhorTotal) const {
+        for (const auto& [T, z] : pendentes_) melhorTotal = std::min(melhorTotal, T);
+        return melhorTotal;
+    }
+
+private:
+    bool Desce(std::size_t j, std::int64_t soma, std::vector<double>& solucao) {
+        if (j == grupos_.size()) return Folha(total_, 0.25, solucao) == Veredito::Achado;
+        const GrupoComprimento& g = grupos_[j];
+        bool achou = false;
+        for (std::int64_t q = 0; !achou && q <= g.estoque && soma + q * g.comprimento <= total_; ++q) {
+            const std::int64_t resto = total_ - soma - q * g.comprimento;
+            if (!somas_.Alcanca(j + 1, resto, resto)) continue;
+            if (controle_.Parar()) {
+                indeciso_ = true;
+                break;
+            }
+            z_[j] = q;
+            lp_->setRowBounds(linhaGrupo_ + int(j), double(q), double(q));
+            lp_->resolve();
+            if (lp_->isProvenPrimalInfeasible()) continue;
+            if (!lp_->isProvenOptimal()) {  // stopped by the clock
+                indeciso_ = true;
+                break;
+            }
+            achou = Desce(j + 1, soma + q * g.comprimento, solucao);
+        }
+        lp_->setRowBounds(linhaGrupo_ + int(j), 0.0, double(g.estoque));
+        return achou;
+    }
+
+    // Every count fixed (z_, total T): CBC over the flow, a feasibility problem, with the
+    // share `fracao` of the time left. Unsettled, the vector waits in pendentes_.
+    Veredito Folha(std::int64_t T, double fracao, std::vector<double>& solucao) {
+        for (std::size_t j = 0; j < grupos_.size(); ++j) {
+            const std::size_t linha = std::size_t(mi_.linhas) + j;
+            fixo_.linhaMin[linha] = fixo_.linhaMax[linha] = double(z_[j]);
+        }
+        Controle folha(opcoesFolha_, controle_.somaItens);
+        folha.prazo = std::min(controle_.prazo, DaquiA(fracao * controle_.SegundosRestantes()));
+        SaidaCbc s = ResolveInteiro(fixo_, {}, a_, folha, 1.0);
+        if (folha.cancelado) controle_.Parar();
+        if (!s.solucao.empty() && SolucaoInteiraValida(mi_, s.solucao.data())) {
+            solucao = std::move(s.solucao);
+            return Veredito::Achado;
+        }
+        if (s.completo || s.relaxacaoInfactivel) return Veredito::Refutado;
+        pendentes_.emplace_back(T, z_);
+        return Veredito::Indeciso;
+    }
+
+    const ModeloInteiro& mi_;
+    const std::vector<GrupoComprimento>& grupos_;
+    const InstanciaAtiva& a_;
+    Controle& controle_;
+    const SomasAlcancaveis& somas_;
+    std::unique_ptr<OsiSolverInterface> lp_;
+    VigiaLp vigia_;
+    ModeloInteiro fixo_;
+    OpcoesExato opcoesFolha_;
+    int linhaGrupo_ = 0;
+    std::int64_t total_ = 0;
+    std::vector<std::int64_t> z_;  // the counts fixed so far
+    bool indeciso_ = false;
+    std::vector<std::pair<std::int64_t, std::vector<std::int64_t>>> pendentes_;  // (total, counts)
+};
+
+// The search over counts for ResolveInteiro, when it is cheap enough to try: the totals
+// fit a small table and at most kMaxVetores count vectors lie between bound and plan. It
+// takes at most 75% of the time left; CBC goes on from what it found.
+BuscaRaiz BuscaPorContagens(const ModeloInteiro& mi, std::vector<GrupoComprimento> grupos,
+                            const InstanciaAtiva& a, Controle& controle) {
+    return [&mi, grupos = std::move(grupos), &a, &controle](const OsiSolverInterface& raiz,
+                                                              double objetivoMelhor, double limite) {
+        constexpr double kMaxEntradas = 1 << 23;  // of the table of totals, 32 MB
+        constexpr std::size_t kMaxVetores = 4000;
+        SaidaBuscaRaiz saida;
+        const std::int64_t teto = std::llround(objetivoMelhor) - 1;
+        const std::int64_t inicio = std::int64_t(ArredondaLimite(limite, a));
+        if (grupos.empty() || teto < inicio || double(teto + 2) * double(grupos.size() + 1) > kMaxEntradas)
+            return saida;
+        const SomasAlcancaveis somas(grupos, teto);
+        if (ContaVetores(grupos, somas, inicio, teto, kMaxVetores) > kMaxVetores) return saida;
+        Controle busca = controle;
+        busca.prazo = std::min(controle.prazo, DaquiA(0.75 * controle.SegundosRestantes()));
+        BuscaContagens b(mi, raiz, grupos, somas, a, busca, teto);
+        // Totals lowest first, up to the first with a solution; every total below
+        // `varrido` was tried (its vectors refuted or pending).
+        std::int64_t melhorTotal = teto + 1, varrido = inicio;
+        auto informa = [&] {
+            saida.limite = double(b.MenorPendente(std::min(varrido, melhorTotal)));
+            controle.Informa(double(melhorTotal), saida.limite);
+        };
+        for (; varrido <= teto; ++varrido) {
+            if (!somas.Alcanca(0, varrido, varrido)) continue;
+            const Veredito v = busca.Parar() ? Veredito::Indeciso : b.Total(varrido, saida.solucao);
+            if (v == Veredito::Achado) melhorTotal = varrido;
+            if (v != Veredito::Refutado) break;
+            informa();
+        }
+        b.RetomaPendentes(melhorTotal, saida.solucao);
+        informa();
+        if (busca.cancelado) controle.Parar();
+        return saida;
+    };
 }
 
 // ---- Shared result assembly --------------------------------------------------------------
@@ -1396,7 +1671,8 @@ ResultadoExato ResolveFluxo(const ProblemaCorte& p, const OpcoesExato& o, int pr
             if (!y) throw std::logic_error("FluxoArcos: a pattern of the dive has no path");
             return *y;
         };
-    SaidaCbc s = ResolveInteiro(mf.inteiro, x, a, controle, 0.5, mergulho);
+    SaidaCbc s = ResolveInteiro(mf.inteiro, x, a, controle, 0.5, mergulho,
+                                BuscaPorContagens(mf.inteiro, GruposPorComprimento(p, mf), a, controle));
     if (s.relaxacaoAbandonada) {
         // The flow LP alone would take half the time: the candidate patterns get the rest.
         ResultadoExato r = PorColunas(p, a, o, controle);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "estudo/Gerador.h"
 #include "metodos/Executor.h"
 #include "PlanoTeste.h"
@@ -69,6 +71,34 @@ TEST(MetodoExato, ResiduoDaRelaxacaoAchaAsBarrasCheias) {
         const ResultadoMetodo r = ExecutaMetodo(MetodoDe("otimo"), inst, parametros);
         EXPECT_EQ(r.status, StatusMetodo::Otimo);
         EXPECT_EQ(r.perda, 0);
+    }
+}
+
+TEST(MetodoExato, ContagensDeBarrasProvamOOtimo) {
+    // Each relaxation loses nothing and branch and bound over the whole model did not close
+    // the gap in a minute. Class 0, seed 8: the bars of 24 are filled exactly only by the 4
+    // pieces of 24, and every choice of bars adding up to the items' length takes 6 or more
+    // of them, so the optimum loses 1. Class 4, seed 7: totals up to 6 above the items'
+    // length cannot be filled exactly, 7 can (a plan CBC over that choice of bars finds only
+    // when given time again). Class 5, seed 7: a plan with no loss exists.
+    struct Caso {
+        Instancia inst;
+        double perda;
+    };
+    const Caso casos[] = {{InstanciaGerada(0, 5, 20, 8), 1},
+                          {InstanciaGerada(4, 5, 20, 7), 7},
+                          {InstanciaGerada(5, 5, 20, 7), 0}};
+    for (const Caso& c : casos) {
+        ParametrosExecucao parametros;
+        parametros.limiteSegundos = 60;
+        double maiorLimite = 0;
+        parametros.progresso = [&](const ProgressoMetodo& p) {
+            if (p.limiteInferior) maiorLimite = std::max(maiorLimite, *p.limiteInferior);
+        };
+        const ResultadoMetodo r = ExecutaMetodo(MetodoDe("otimo"), c.inst, parametros);
+        EXPECT_EQ(r.status, StatusMetodo::Otimo) << c.perda;
+        EXPECT_EQ(r.perda, c.perda);
+        EXPECT_LE(maiorLimite, c.perda) << "a bound reported above the optimum";
     }
 }
 
