@@ -78,9 +78,10 @@ TEST(MetodoExato, ContagensDeBarrasProvamOOtimo) {
     // Each relaxation loses nothing and branch and bound over the whole model did not close
     // the gap in a minute. Class 0, seed 8: the bars of 24 are filled exactly only by the 4
     // pieces of 24, and every choice of bars adding up to the items' length takes 6 or more
-    // of them, so the optimum loses 1. Class 4, seed 7: totals up to 6 above the items'
-    // length cannot be filled exactly, 7 can (a plan CBC over that choice of bars finds only
-    // when given time again). Class 5, seed 7: a plan with no loss exists.
+    // of them, so the optimum loses 1. Class 4, seed 7: no choice of bars whose total exceeds
+    // the items' length by 0 to 6 can be filled; one exceeding it by 7 can, though CBC with
+    // those counts fixed finds its plan only on the second, longer try. Class 5, seed 7: a
+    // plan with no loss exists.
     struct Caso {
         Instancia inst;
         double perda;
