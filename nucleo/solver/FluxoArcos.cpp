@@ -1157,7 +1157,8 @@ std::vector<GrupoComprimento> GruposPorComprimento(const ProblemaCorte& p, const
 class SomasAlcancaveis {
 public:
     SomasAlcancaveis(const std::vector<GrupoComprimento>& g, std::int64_t teto)
-        : conta_(g.size() + 1, std::vector<std::int32_t>(std::size_t(teto) + 2, 0)) {
+        : conta_(g.size() + 1, std::vector<std::int32_t>(std::size_t(teto) + 2, 0)),
+          maximo_(g.size() + 1, 0) {
         const std::size_t n = std::size_t(teto) + 1;
         std::vector<char> alcanca(n, 0), antes(n, 0);
         alcanca[0] = 1;
@@ -1175,6 +1176,8 @@ public:
             Acumula(j, alcanca);
         }
     }
+    // The largest total the lengths j.. reach.
+    std::int64_t Maximo(std::size_t j) const { return maximo_[j]; }
     bool Alcanca(std::size_t j, std::int64_t x, std::int64_t y) const {
         x = std::max<std::int64_t>(x, 0);
         y = std::min<std::int64_t>(y, std::int64_t(conta_[j].size()) - 2);
@@ -1183,24 +1186,46 @@ public:
 
 private:
     void Acumula(std::size_t j, const std::vector<char>& alcanca) {
-        for (std::size_t t = 0; t < alcanca.size(); ++t) conta_[j][t + 1] = conta_[j][t] + alcanca[t];
+        for (std::size_t t = 0; t < alcanca.size(); ++t) {
+            conta_[j][t + 1] = conta_[j][t] + alcanca[t];
+            if (alcanca[t]) maximo_[j] = std::int64_t(t);
+        }
     }
     std::vector<std::vector<std::int32_t>> conta_;
+    std::vector<std::int64_t> maximo_;
 };
 
-// Count vectors with a total in [x, y], up to `teto` of them (then teto + 1).
+// The counts of length j worth trying when the shorter lengths add up to `soma` (<= y) and
+// the total must fall in [x, y]: enough that the longer ones can make up the rest, not so
+// many that they overshoot.
+std::pair<std::int64_t, std::int64_t> FaixaDeContagens(const GrupoComprimento& g,
+                                                       const SomasAlcancaveis& somas, std::size_t j,
+                                                       std::int64_t soma, std::int64_t x,
+                                                       std::int64_t y) {
+    const std::int64_t c = g.comprimento;
+    const std::int64_t falta = x - soma - somas.Maximo(j + 1);
+    return {falta <= 0 ? 0 : (falta + c - 1) / c, std::min(g.estoque, (y - soma) / c)};
+}
+
+// Count vectors with a total in [x, y], up to `teto` of them; teto + 1 when there are more,
+// or when counting them would take long (many counts to step over).
 std::size_t ContaVetores(const std::vector<GrupoComprimento>& g, const SomasAlcancaveis& somas,
                          std::int64_t x, std::int64_t y, std::size_t teto) {
+    constexpr std::int64_t kMaxPassos = 20'000'000;
     std::size_t vistos = 0;
+    std::int64_t passos = 0;
     std::function<void(std::size_t, std::int64_t)> desce = [&](std::size_t j, std::int64_t soma) {
         if (vistos > teto) return;
         if (j == g.size()) {
             ++vistos;
             return;
         }
-        for (std::int64_t q = 0; q <= g[j].estoque && soma + q * g[j].comprimento <= y; ++q)
-            if (somas.Alcanca(j + 1, x - soma - q * g[j].comprimento, y - soma - q * g[j].comprimento))
-                desce(j + 1, soma + q * g[j].comprimento);
+        const auto [de, ate] = FaixaDeContagens(g[j], somas, j, soma, x, y);
+        for (std::int64_t q = de; q <= ate && vistos <= teto; ++q) {
+            if (++passos > kMaxPassos) vistos = teto + 1;
+            const std::int64_t s = soma + q * g[j].comprimento;
+            if (somas.Alcanca(j + 1, x - s, y - s)) desce(j + 1, s);
+        }
     };
     desce(0, 0);
     return std::min(vistos, teto + 1);
@@ -1276,7 +1301,8 @@ private:
         if (j == grupos_.size()) return Folha(total_, 0.25, solucao) == Veredito::Achado;
         const GrupoComprimento& g = grupos_[j];
         bool achou = false;
-        for (std::int64_t q = 0; !achou && q <= g.estoque && soma + q * g.comprimento <= total_; ++q) {
+        const auto [de, ate] = FaixaDeContagens(g, somas_, j, soma, total_, total_);
+        for (std::int64_t q = de; !achou && q <= ate; ++q) {
             const std::int64_t resto = total_ - soma - q * g.comprimento;
             if (!somas_.Alcanca(j + 1, resto, resto)) continue;
             if (controle_.Parar()) {
