@@ -1,7 +1,8 @@
 // Measures the exact method on instance files: one line per file with the status, the loss,
 // the bound, the wall time and the arc counts. The starting plan is the best of the eight
 // heuristics and the fallback gets the relaxation's columns and bound, as the program will
-// pass them. Not a test: run by hand (see the usage text).
+// pass them; with --metodo, the method itself runs, as `corte resolver otimo` runs it (the
+// share of proofs in the README is measured so). Not a test: run by hand (see the usage text).
 
 #include <sys/resource.h>
 
@@ -24,7 +25,9 @@ namespace {
 
 const char* kUso =
     "uso: mede_exato [--limite S] [--leiaute comprimento|compartilhado] [--sem-compressao]\n"
-    "                [--sem-inicio] [--max-arcos N] [--colunas] ARQUIVO...\n";
+    "                [--sem-inicio] [--max-arcos N] [--colunas] [--metodo] ARQUIVO...\n"
+    "--metodo: the whole method `otimo` as `corte resolver` runs it (with the search for\n"
+    "full objects beside the solver); no arc counts then.\n";
 
 double Segundos(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -40,10 +43,33 @@ const char* Nome(StatusExato s) {
     return "?";
 }
 
+const char* Nome(StatusMetodo s) {
+    switch (s) {
+        case StatusMetodo::Otimo: return "otimo";
+        case StatusMetodo::Factivel: return "lacuna";
+        case StatusMetodo::Limite: return "limite";
+        case StatusMetodo::Cancelado: return "cancelado";
+        case StatusMetodo::Infactivel: return "infactivel";
+        case StatusMetodo::SemSolucao: return "semplano";
+    }
+    return "?";
+}
+
+// One CSV line for the whole method, heuristics included in its time.
+void MedeMetodo(const std::string& arq, const Instancia& inst, double limiteSegundos) {
+    ParametrosExecucao parametros;
+    parametros.limiteSegundos = limiteSegundos;
+    parametros.duasThreads = true;  // as `corte resolver`: the machine to itself
+    const ResultadoMetodo r = ExecutaMetodo(*MetodoPorIdentificador("otimo"), inst, parametros);
+    std::printf("%s;%s;%.0f;%.3f;%.3f;;;;;\n", arq.c_str(), Nome(r.status), r.perda,
+                r.limiteInferior.value_or(-1), r.tempo);
+    std::fflush(stdout);
+}
+
 int Principal(int argc, char** argv) {
     OpcoesExato base;
     base.limiteSegundos = 10;
-    bool comInicio = true, forcaColunas = false;
+    bool comInicio = true, forcaColunas = false, metodoCompleto = false;
     std::vector<std::string> arquivos;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -59,6 +85,7 @@ int Principal(int argc, char** argv) {
         else if (a == "--sem-inicio") comInicio = false;
         else if (a == "--max-arcos") base.maxArcos = std::stoull(valor());
         else if (a == "--colunas") forcaColunas = true;
+        else if (a == "--metodo") metodoCompleto = true;
         else if (a.rfind("--", 0) == 0) { std::fputs(kUso, stderr); return 2; }
         else arquivos.push_back(a);
     }
@@ -69,6 +96,10 @@ int Principal(int argc, char** argv) {
         Instancia inst;
         if (auto erro = CarregaArquivo(arq, inst)) {
             std::fprintf(stderr, "%s: %s\n", arq.c_str(), erro->c_str());
+            continue;
+        }
+        if (metodoCompleto) {
+            MedeMetodo(arq, inst, base.limiteSegundos);
             continue;
         }
         const ProblemaCorte p = ProblemaDe(inst);
