@@ -285,16 +285,40 @@ double MargemArredondamento(const EspacoMochila& e, std::int64_t L) {
                     e.valorAcumulado[static_cast<std::size_t>(e.numPositivas)]);
 }
 
-// The linear relaxation over the positive entries first..numPositivas-1 with capacity C:
-// whole entries in order while they fit, then a fraction of the next.
-double RelaxacaoDesde(const EspacoMochila& e, int primeira, std::int64_t C) {
+// A bound on the positive entries first..numPositivas-1 with capacity C, once q is known:
+// the entries first..q-1 fit whole and q does not. The linear relaxation would add a
+// fraction of q; as Martello and Toth observe, a pattern either takes at most
+// z = floor(residual / l(q)) units of q, the rest of the residual being worth at most the
+// ratio of q + 1, or it takes z + 1 and gives up the missing length at the ratio of q - 1,
+// the lowest of the entries before it. The larger of the two is never above the relaxation.
+double LimitanteCritico(const EspacoMochila& e, int primeira, int q, std::int64_t C) {
     const std::int64_t* acumulado = e.comprimentoAcumulado.data();
     const double* valor = e.valorAcumulado.data();
-    const std::int64_t base = acumulado[primeira];
-    // Entries primeira..q-1 fit whole: the largest q with acumulado[q] - base <= C. The
-    // residual is mostly small, so q is near primeira: gallop from there, then bisect.
+    const double inteiras = valor[q] - valor[primeira];
+    if (q >= e.numPositivas) return inteiras;
+    const auto uq = static_cast<std::size_t>(q);
+    const std::int64_t residuo = C - (acumulado[q] - acumulado[primeira]);
+    const std::int64_t tamanho = e.tamanhoAtiva[uq];
+    const std::int64_t z = residuo / tamanho;
+    const std::int64_t sobra = residuo - z * tamanho;
+    const double comZ = inteiras + static_cast<double>(z) * e.precoAtiva[uq];
+    double limitante = comZ;
+    if (q + 1 < e.numPositivas) limitante += e.razaoAtiva[uq + 1] * static_cast<double>(sobra);
+    if (q > primeira) {
+        const double comMais = comZ + e.precoAtiva[uq] -
+                               e.razaoAtiva[uq - 1] * static_cast<double>(tamanho - sobra);
+        limitante = std::max(limitante, comMais);
+    }
+    return limitante;
+}
+
+// The first entry from `primeira` on whose whole block does not fit in C (numPositivas
+// when all fit): the largest q with acumulado[q] - acumulado[primeira] <= C.
+int PrimeiraCortada(const EspacoMochila& e, int primeira, std::int64_t C) {
+    const std::int64_t* acumulado = e.comprimentoAcumulado.data();
+    // The residual is mostly small, so q is near primeira: gallop from there, then bisect.
     const int ultimo = e.numPositivas;
-    const std::int64_t alvo = base + C;
+    const std::int64_t alvo = acumulado[primeira] + C;
     int passo = 1;
     int baixo = primeira;  // acumulado[baixo] <= alvo
     while (baixo + passo <= ultimo && acumulado[baixo + passo] <= alvo) {
@@ -302,13 +326,22 @@ double RelaxacaoDesde(const EspacoMochila& e, int primeira, std::int64_t C) {
         passo *= 2;
     }
     const int alto = std::min(baixo + passo, ultimo + 1);  // acumulado[alto] > alvo, or the end
-    const int q = static_cast<int>(std::upper_bound(acumulado + baixo + 1, acumulado + alto, alvo) -
-                                   acumulado) - 1;
-    double relaxacao = valor[q] - valor[primeira];
-    if (q < e.numPositivas) {
-        const auto uq = static_cast<std::size_t>(q);
-        relaxacao += e.razaoAtiva[uq] * static_cast<double>(C - (acumulado[q] - base));
-    }
+    return static_cast<int>(std::upper_bound(acumulado + baixo + 1, acumulado + alto, alvo) -
+                            acumulado) - 1;
+}
+
+// The linear relaxation over the positive entries first..numPositivas-1 with capacity C:
+// whole entries in order while they fit, then a fraction of the next. Unlike the bound
+// above it grows by at most the ratio of `primeira` per unit of C, which the enumeration's
+// pruning relies on (it bounds a whole subtree by its largest residual).
+double RelaxacaoDesde(const EspacoMochila& e, int primeira, std::int64_t C) {
+    const int q = PrimeiraCortada(e, primeira, C);
+    const std::int64_t* acumulado = e.comprimentoAcumulado.data();
+    double relaxacao = e.valorAcumulado[static_cast<std::size_t>(q)] -
+                       e.valorAcumulado[static_cast<std::size_t>(primeira)];
+    if (q < e.numPositivas)
+        relaxacao += e.razaoAtiva[static_cast<std::size_t>(q)] *
+                     static_cast<double>(C - (acumulado[q] - acumulado[primeira]));
     return relaxacao;
 }
 
@@ -316,7 +349,7 @@ double RelaxacaoDesde(const EspacoMochila& e, int primeira, std::int64_t C) {
 
 double LimitanteMochila(const EspacoMochila& e, std::int64_t L) {
     if (!e.limitanteUtil) return std::numeric_limits<double>::infinity();
-    return RelaxacaoDesde(e, 0, L) + MargemArredondamento(e, L);
+    return LimitanteCritico(e, 0, PrimeiraCortada(e, 0, L), L) + MargemArredondamento(e, L);
 }
 
 void LimitantesMochila(const EspacoMochila& e, const Vetor& comprimentos,
@@ -325,21 +358,14 @@ void LimitantesMochila(const EspacoMochila& e, const Vetor& comprimentos,
         for (const int k : tiposCrescentes) limitante[k] = std::numeric_limits<double>::infinity();
         return;
     }
-    // RelaxacaoDesde(e, 0, L) for every L in one sweep: the last entry that fits whole only
-    // moves forward as L grows.
+    // PrimeiraCortada(e, 0, L) for every L in one sweep: it only moves forward as L grows.
     const std::int64_t* acumulado = e.comprimentoAcumulado.data();
-    const double* valor = e.valorAcumulado.data();
     const std::int64_t base = acumulado[0];
     int q = 0;
     for (const int k : tiposCrescentes) {
         const std::int64_t C = comprimentos[k];
         while (q < e.numPositivas && acumulado[q + 1] - base <= C) ++q;
-        double relaxacao = valor[q] - valor[0];
-        if (q < e.numPositivas) {
-            const auto uq = static_cast<std::size_t>(q);
-            relaxacao += e.razaoAtiva[uq] * static_cast<double>(C - (acumulado[q] - base));
-        }
-        limitante[k] = relaxacao + MargemArredondamento(e, C);
+        limitante[k] = LimitanteCritico(e, 0, q, C) + MargemArredondamento(e, C);
     }
 }
 

@@ -94,14 +94,18 @@ TEST(Mochila, IgualAEnumeracaoPassoAPassoOtimaComPrecosPositivosEAbaixoDoLimitan
         EspacoMochila espaco;
         OrdenaPorRazao(inst, preco, espaco);
         FixaLimites(inst.DemandaItem, espaco);
+        std::vector<int> tipos;
+        for (int k = 1; k <= Nb; ++k) tipos.push_back(k);
+        std::stable_sort(tipos.begin(), tipos.end(), [&inst](int a, int b) {
+            return inst.ComprimentoObjeto[a] < inst.ComprimentoObjeto[b];
+        });
+        std::vector<double> limitantes(static_cast<std::size_t>(Nb) + 1);
+        LimitantesMochila(espaco, inst.ComprimentoObjeto, tipos, limitantes.data());
         for (int k = 1; k <= Nb; ++k) {
             Vetor esperado, obtido(m);
             const double v = MochilaPassoAPasso(inst, preco, esperado, inst.DemandaItem, k);
             ASSERT_EQ(Mochila(inst, preco, obtido, inst.DemandaItem, k), v) << "caso " << caso;
             ASSERT_EQ(obtido, esperado) << "caso " << caso;
-            // The relaxation bound that lets the pricing skip object types is never below.
-            EXPECT_GE(LimitanteMochila(espaco, inst.ComprimentoObjeto[k]), v) << "caso " << caso;
-            if (!positivos) continue;
             // Brute force over every pattern within the bounds.
             double melhor = 0;
             std::vector<int> a(static_cast<std::size_t>(m), 0);
@@ -118,7 +122,14 @@ TEST(Mochila, IgualAEnumeracaoPassoAPassoOtimaComPrecosPositivosEAbaixoDoLimitan
                 if (i == m) break;
                 ++a[static_cast<std::size_t>(i)];
             }
-            EXPECT_NEAR(v, melhor, 1e-9) << "caso " << caso;
+            if (positivos) {
+                EXPECT_NEAR(v, melhor, 1e-9) << "caso " << caso;
+            }
+            // The bound that lets the pricing skip object types is never below the best
+            // pattern, whatever the signs, and the sweep over all types gives the same.
+            const double limitante = LimitanteMochila(espaco, inst.ComprimentoObjeto[k]);
+            EXPECT_GE(limitante, melhor) << "caso " << caso;
+            EXPECT_EQ(limitantes[static_cast<std::size_t>(k)], limitante) << "caso " << caso;
         }
         EXPECT_EQ(preco, precoAntes);
         EXPECT_EQ(inst.DemandaItem, demandaAntes);
