@@ -197,6 +197,15 @@ private:
 
 enum class FimSolucao { Otimo, SemLinhaQueSai };
 
+// The longest object type, the first among equals: the starting basis cuts its patterns.
+int ObjetoMaisLongo(const Instancia& inst) {
+    const Vetor& L = inst.ComprimentoObjeto;
+    int g = 1;
+    for (int k = 2; k <= inst.Nb; ++k)
+        if (L[g] < L[k]) g = k;
+    return g;
+}
+
 // Whether pricing on the helper pays, decided by the clock window by window: it does when
 // the second processor is free, and not when another program keeps it busy. Every few
 // windows the other way is tried again, since that can change during a solve. Only the
@@ -239,7 +248,16 @@ public:
             const OpcoesGeracao& opcoes)
         : inst_(inst), sol_(sol), demanda_(demanda), estoque_(estoque), opcoes_(opcoes),
           m_(inst.m), Nb_(inst.Nb), n_(inst.m + inst.Nb) {
-        InversaBase_.Redimensiona(n_);
+        ObjetoMaior_ = ObjetoMaisLongo(inst);
+        // An item without demand is never in an entering column, so its homogeneous
+        // pattern stays basic at 0 and its row of the inverse never changes: the inverse
+        // leaves it out. Its column stays the negative of the longest object's row, which
+        // holds for the starting inverse either way.
+        std::vector<int> inertes;
+        if (opcoes.omiteItensSemDemanda)
+            for (int i = 1; i <= m_; ++i)
+                if (demanda[i] == 0) inertes.push_back(i);
+        InversaBase_.Redimensiona(n_, inertes, m_ + ObjetoMaior_);
         pivo_ = VetorReal(n_);
         VetorDual_ = VetorReal(n_);
         CustoBase_ = VetorReal(n_);
@@ -350,10 +368,7 @@ void Simplex::Limpa() {
 // object slacks.
 void Simplex::BaseInicial() {
     const Vetor& L = inst_.ComprimentoObjeto;
-    int g = 1;
-    for (int k = 2; k <= Nb_; ++k)
-        if (L[g] < L[k]) g = k;
-    ObjetoMaior_ = g;
+    const int g = ObjetoMaior_;
     MatrizInteira& M = sol_.MatrizPadroes;
     for (int i = 1; i <= m_; ++i) {
         sol_.ObjetoPadrao[i] = g;
@@ -397,13 +412,13 @@ void Simplex::InversaInicial() {
     const int g = ObjetoMaior_;
     const MatrizInteira& M = sol_.MatrizPadroes;
     InversaBase_.Zera();
-    for (int i = 1; i <= m_; ++i) InversaBase_(i, i) = 1.0 / M(i, i);
-    for (int i = m_ + 1; i <= n_; ++i) InversaBase_(i, i) = 1;
+    for (int i = 1; i <= m_; ++i) InversaBase_.Define(i, i, 1.0 / M(i, i));
+    for (int i = m_ + 1; i <= n_; ++i) InversaBase_.Define(i, i, 1);
     if (SituacaoInicial_ == 1) {
-        for (int j = 1; j <= m_; ++j) InversaBase_(m_ + g, j) = -1.0 / M(j, j);
+        for (int j = 1; j <= m_; ++j) InversaBase_.Define(m_ + g, j, -1.0 / M(j, j));
     } else {
-        InversaBase_(m_ + g, m_ + g) = -1;
-        for (int j = 1; j <= m_; ++j) InversaBase_(m_ + g, j) = 1.0 / M(j, j);
+        InversaBase_.Define(m_ + g, m_ + g, -1);
+        for (int j = 1; j <= m_; ++j) InversaBase_.Define(m_ + g, j, 1.0 / M(j, j));
     }
 }
 

@@ -23,6 +23,9 @@ struct OpcoesGeracao {
     // same either way.
     bool duasThreads = false;
     int linhasParaDuasThreads = 300;
+    // Leave the rows of the items without demand out of the inverse: they never change, and
+    // a residual solve has many. The result is the same either way.
+    bool omiteItensSemDemanda = true;
     // When nonzero, the solve throws TrabalhoEsgotado (solver/Mochila.h) once its pricing
     // knapsacks have enumerated more patterns than this: work counted, not timed.
     std::uint64_t limiteTrabalho = 0;

@@ -131,89 +131,144 @@ bool TemAvx2() {
 
 }  // namespace
 
-void InversaBase::Redimensiona(int n) {
+void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espelho) {
     assert(n >= 1);
     n_ = n;
-    // Column k starts at a multiple of 4 doubles from the array's start.
-    passo_ = (static_cast<std::size_t>(n) + 1 + 3) / 4 * 4;
-    dados_.assign(passo_ * static_cast<std::size_t>(n), 0.0);
-    mascara_.assign(static_cast<std::size_t>(n) + 1, 0);
-    soma_.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    espelho_ = espelho;
+    inertes_ = inertes;
+    compacta_.assign(static_cast<std::size_t>(n) + 1, 1);
+    compacta_[0] = 0;
+    for (const int i : inertes) {
+        assert(i >= 1 && i <= n && i != espelho);
+        compacta_[static_cast<std::size_t>(i)] = 0;
+    }
+    guardada_.assign(1, 0);
+    for (int i = 1; i <= n; ++i)
+        if (compacta_[static_cast<std::size_t>(i)] != 0) {
+            compacta_[static_cast<std::size_t>(i)] = static_cast<int>(guardada_.size());
+            guardada_.push_back(i);
+        }
+    nc_ = static_cast<int>(guardada_.size()) - 1;
+    assert(inertes.empty() || (espelho >= 1 && compacta_[static_cast<std::size_t>(espelho)] != 0));
+    const auto t = static_cast<std::size_t>(nc_) + 1;
+    // Column q starts at a multiple of 4 doubles from the array's start.
+    passo_ = (t + 3) / 4 * 4;
+    dados_.assign(passo_ * static_cast<std::size_t>(nc_), 0.0);
+    mascara_.assign(t, 0);
+    soma_.assign(t, 0.0);
+    y_.assign(t, 0.0);
+    pivo_.assign(t, 0.0);
+    colunasPivo_.clear();
+    colunasPivo_.reserve(t);
 #ifdef TIRVANO_X86
     avx2_ = TemAvx2();
     avx512_ = TemAvx512();
 #endif
-    bits_.assign(static_cast<std::size_t>(n) / 8 + 1, 0);
+    bits_.assign(static_cast<std::size_t>(nc_) / 8 + 1, 0);
 }
 
 void InversaBase::Zera() { std::fill(dados_.begin(), dados_.end(), 0.0); }
 
+void InversaBase::Define(int i, int k, double v) {
+    const int qi = compacta_[static_cast<std::size_t>(i)];
+    const int qk = compacta_[static_cast<std::size_t>(k)];
+    if (qi != 0 && qk != 0) coluna(qk)[qi] = v;
+}
+
+double InversaBase::valor(int i, int k) const {
+    const int qi = compacta_[static_cast<std::size_t>(i)];
+    if (qi == 0) return i == k ? 1.0 : 0.0;
+    const int qk = compacta_[static_cast<std::size_t>(k)];
+    if (qk == 0) return -coluna(compacta_[static_cast<std::size_t>(espelho_)])[qi];
+    return coluna(qk)[qi];
+}
+
 void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const double* c,
                                    int colunaObjeto, double* y) {
+    const int nc = nc_;
     double* soma = soma_.data();
-    std::fill(soma + 1, soma + n_ + 1, 0.0);
+    std::fill(soma + 1, soma + nc + 1, 0.0);
     for (const int j : naoNulos) {
+        const double* col = coluna(compacta_[static_cast<std::size_t>(j)]);
 #ifdef TIRVANO_X86
         if (avx2_)
-            AcumulaAvx2(soma, coluna(j), c[j], n_);
+            AcumulaAvx2(soma, col, c[j], nc);
         else
-            AcumulaSse2(soma, coluna(j), c[j], n_);
+            AcumulaSse2(soma, col, c[j], nc);
 #else
-        AcumulaEscalar(soma, coluna(j), c[j], 1, n_);
+        AcumulaEscalar(soma, col, c[j], 1, nc);
 #endif
     }
+    double* yc = y_.data();
+    const double* obj = coluna(compacta_[static_cast<std::size_t>(colunaObjeto)]);
 #ifdef TIRVANO_X86
     if (avx2_)
-        FechaAvx2(y, soma, coluna(colunaObjeto), n_);
+        FechaAvx2(yc, soma, obj, nc);
     else
-        FechaSse2(y, soma, coluna(colunaObjeto), n_);
+        FechaSse2(yc, soma, obj, nc);
 #else
-    FechaEscalar(y, soma, coluna(colunaObjeto), 1, n_);
+    FechaEscalar(yc, soma, obj, 1, nc);
 #endif
+    for (int q = 1; q <= nc; ++q) y[guardada_[static_cast<std::size_t>(q)]] = yc[q];
+    // An inert row's sum is 0 + 0 x c(j) + ..., and -0 - 0 is -0.
+    for (const int i : inertes_) y[i] = -0.0;
 }
 
 void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
                               std::vector<int>& naoNulosPivo) {
+    const int nc = nc_;
+    const int rq = compacta_[static_cast<std::size_t>(r)];
+    assert(rq != 0);
     const double yr = y[r];
-    naoNulosPivo.clear();
-    for (int k = 1; k <= n_; ++k) {
-        double& entrada = coluna(k)[r];
+    double* pivoc = pivo_.data();
+    colunasPivo_.clear();
+    for (int q = 1; q <= nc; ++q) {
+        double& entrada = coluna(q)[rq];
         entrada = -entrada / yr;
-        pivo[k] = entrada;
-        if (entrada != 0) naoNulosPivo.push_back(k);
+        pivoc[q] = entrada;
+        pivo[guardada_[static_cast<std::size_t>(q)]] = entrada;
+        if (entrada != 0) colunasPivo_.push_back(q);
     }
+    // -(-a) / y(r) is exactly -(-a / y(r)): an inert column stays the mirror's negative.
+    for (const int i : inertes_) pivo[i] = -pivo[espelho_];
+    naoNulosPivo.clear();
+    for (int k = 1; k <= n_; ++k)
+        if (pivo[k] != 0) naoNulosPivo.push_back(k);
+    double* yc = y_.data();
     std::uint64_t* mascara = mascara_.data();
-    for (int i = 1; i <= n_; ++i) mascara[i] = (i != r && y[i] != 0) ? ~std::uint64_t{0} : 0;
+    for (int q = 1; q <= nc; ++q) {
+        yc[q] = y[guardada_[static_cast<std::size_t>(q)]];
+        mascara[q] = (q != rq && yc[q] != 0) ? ~std::uint64_t{0} : 0;
+    }
     if (avx512_) {
         std::uint8_t* bits = bits_.data();
-        for (int i = 1, b = 0; i + 7 <= n_; i += 8, ++b) {
+        for (int i = 1, b = 0; i + 7 <= nc; i += 8, ++b) {
             unsigned v = 0;
             for (int j = 0; j < 8; ++j) v |= (mascara[i + j] != 0 ? 1u : 0u) << j;
             bits[b] = static_cast<std::uint8_t>(v);
         }
     }
-    y_ = y;
-    pivo_ = pivo;
-    colunasPivo_ = &naoNulosPivo;
 }
 
 void InversaBase::AplicaPivo() {
-    const std::vector<int>& colunasPivo = *colunasPivo_;
-    const bool todas = !(colunasPivo.size() * 2 < static_cast<std::size_t>(n_));
-    const int colunas = todas ? n_ : static_cast<int>(colunasPivo.size());
+    const int nc = nc_;
+    const bool todas = !(colunasPivo_.size() * 2 < static_cast<std::size_t>(nc));
+    const int colunas = todas ? nc : static_cast<int>(colunasPivo_.size());
     const std::uint64_t* mascara = mascara_.data();
+    const double* y = y_.data();
+    const double* pivo = pivo_.data();
     for (int q = 0; q < colunas; ++q) {
-        const int k = todas ? q + 1 : colunasPivo[static_cast<std::size_t>(q)];
+        const int k = todas ? q + 1 : colunasPivo_[static_cast<std::size_t>(q)];
         double* col = coluna(k);
 #ifdef TIRVANO_X86
         if (avx512_)
-            AtualizaColunaAvx512(col, y_, bits_.data(), mascara, pivo_[k], n_);
+            AtualizaColunaAvx512(col, y, bits_.data(), mascara, pivo[k], nc);
         else if (avx2_)
-            AtualizaColunaAvx2(col, y_, mascara, pivo_[k], n_);
+            AtualizaColunaAvx2(col, y, mascara, pivo[k], nc);
         else
-            AtualizaColunaSse2(col, y_, mascara, pivo_[k], n_);
+            AtualizaColunaSse2(col, y, mascara, pivo[k], nc);
 #else
-        AtualizaColunaEscalar(col, y_, mascara, pivo_[k], 1, n_);
+        AtualizaColunaEscalar(col, y, mascara, pivo[k], 1, nc);
 #endif
     }
 }

@@ -256,6 +256,46 @@ TEST(GeracaoColunas, PrecificacaoAuxiliarNaoMudaNada) {
     }
 }
 
+TEST(GeracaoColunas, ItensSemDemandaForaDaInversaNaoMudamNada) {
+    // A residual solve leaves the items without demand out of the inverse. The whole solve
+    // must come out as with them in, to the last bit: duals, pivots and the lexicographic
+    // ratio test (which reads their columns) included.
+    std::vector<std::pair<std::string, Instancia>> casos = {
+        // Cycles and goes lexicographic; the item of 2000 and the one of 9000 have no demand.
+        {"ciclo", CriaInstancia({42300, 97200, 47600}, {0, 7, 1},
+                                {2000, 8500, 6400, 8100, 34500, 5100, 9000}, {0, 7, 7, 7, 14, 7, 0})},
+        // Solved again with a larger penalty, the artificial column basic at the start.
+        {"penalidade", CriaInstancia({40000, 30000}, {1, 10}, {19000, 5000}, {4, 0})},
+    };
+    for (int classe = 0; classe < 6; ++classe) {
+        Instancia inst = InstanciaGerada(classe, 6, 40, 3);
+        for (int i = 1; i <= inst.m; i += 2) inst.DemandaItem[i] = 0;
+        casos.emplace_back("classe " + std::to_string(classe), inst);
+    }
+    for (const auto& [nome, inst] : casos) {
+        SolucaoCorte todas(inst), omitidas(inst);
+        OpcoesGeracao opcoes;
+        DiagnosticoGeracao d1, d2;
+        opcoes.omiteItensSemDemanda = false;
+        const bool f1 = GeracaoColunasDetalhada(inst, todas, inst.DemandaItem, inst.EstoqueObjeto,
+                                                opcoes, &d1);
+        opcoes.omiteItensSemDemanda = true;
+        const bool f2 = GeracaoColunasDetalhada(inst, omitidas, inst.DemandaItem,
+                                                inst.EstoqueObjeto, opcoes, &d2);
+        EsperaMesmaSolucao(inst, f1, todas, f2, omitidas, nome);
+        EXPECT_EQ(d1.pivos, d2.pivos) << nome;
+        EXPECT_EQ(d1.ciclou, d2.ciclou) << nome;
+        EXPECT_EQ(d1.penalidadeAumentada, d2.penalidadeAumentada) << nome;
+        EXPECT_TRUE(d1.duais == d2.duais) << nome;
+        if (nome == "ciclo") {
+            EXPECT_TRUE(d2.ciclou);
+        }
+        if (nome == "penalidade") {
+            EXPECT_TRUE(d2.penalidadeAumentada);
+        }
+    }
+}
+
 TEST(GeracaoColunas, PrecificacaoAuxiliarParaComOCancelamento) {
     // What stops the pricing on the helper (a deadline, a work limit) stops the solve.
     const Instancia inst = InstanciaGerada(2, 100, 290, 5);
