@@ -57,6 +57,7 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.razaoAtiva.resize(t);
     e.menorTamanhoDesde.resize(t);
     e.proximoMaisCurto.resize(t);
+    e.pilhaMaisCurto.resize(t);
     e.pilhaAtiva.resize(t);
     e.pilhaQuant.resize(t);
     e.pilhaComprimento.resize(t);
@@ -260,7 +261,10 @@ void PreparaLimitante(EspacoMochila& e, int numAtivas) {
         maiorRazao = std::max(maiorRazao, std::fabs(razao));
         if (precoAtiva[j] > 0) {
             if (numPositivas != j || razao < 1e-100) util = false;
-            const std::int64_t u = std::min(limiteAtiva[j], maiorObjeto / tamanhoAtiva[j]);
+            // The quotient only when the bound's pieces overflow the longest object.
+            const std::int64_t u = limiteAtiva[j] * tamanhoAtiva[j] <= maiorObjeto
+                                       ? limiteAtiva[j]
+                                       : maiorObjeto / tamanhoAtiva[j];
             comprimento[j + 1] = comprimento[j] + u * tamanhoAtiva[j];
             valor[j + 1] = valor[j] + static_cast<double>(u) * precoAtiva[j];
             numPositivas = j + 1;
@@ -394,17 +398,21 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
         e.menorTamanhoDesde[uj] = std::min(e.tamanhoAtiva[uj], e.menorTamanhoDesde[uj + 1]);
     }
     PreparaLimitante(e, numAtivas);
-    // Next strictly shorter entry: from j + 1, follow the links already made past entries
-    // at least as long. The end mark's length 0 is shorter than every entry (the
-    // enumeration never reads it: nothing fits where menorTamanhoDesde says so).
+    // Next strictly shorter entry, from the back with a stack of the candidates (lengths
+    // strictly increasing towards the top): a pop reads the stack, not a link just loaded.
+    // The end mark's length 0 is shorter than every entry (the enumeration never reads it:
+    // nothing fits where menorTamanhoDesde says so).
     std::int64_t* tamanho = e.tamanhoAtiva.data();
     EspacoMochila::MaisCurto* proximo = e.proximoMaisCurto.data();
+    EspacoMochila::MaisCurto* pilha = e.pilhaMaisCurto.data();
     tamanho[fim] = 0;
+    int topo = 0;
+    pilha[0] = {0, numAtivas};
     for (int j = numAtivas - 1; j >= 0; --j) {
         const std::int64_t tj = tamanho[j];
-        int q = j + 1;
-        while (tamanho[q] >= tj) q = proximo[q].ativa;
-        proximo[j] = {tamanho[q], q};
+        while (pilha[topo].tamanho >= tj) --topo;
+        proximo[j] = pilha[topo];
+        pilha[++topo] = {tj, j};
     }
 }
 

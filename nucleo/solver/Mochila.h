@@ -46,7 +46,7 @@ struct EspacoMochila {
         std::int64_t tamanho;
         int ativa;
     };
-    std::vector<MaisCurto> proximoMaisCurto;
+    std::vector<MaisCurto> proximoMaisCurto, pilhaMaisCurto;
     // The enumeration keeps only the nonzero counts of the current pattern, as a stack of
     // (index into `ativas`, count, value and length of the prefix ending there).
     std::vector<int> pilhaAtiva;
