@@ -108,7 +108,11 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
             std::size_t i;
             {
                 const std::lock_guard<std::mutex> guarda(trava);
-                if (proximo == ordem.size() || falha) return;
+                if (proximo == ordem.size() || falha) {
+                    // This processor stays idle: the methods still running may use it.
+                    partilhadas.ProcessadorLivre();
+                    return;
+                }
                 i = ordem[proximo++];
             }
             std::optional<ResultadoMetodo> r;

@@ -75,9 +75,17 @@ std::shared_ptr<RelaxacoesPartilhadas::Guardada> RelaxacoesPartilhadas::Procura(
             return nullptr;
         }
         const std::shared_ptr<Guardada> g = it->second;
-        while (g->estado == Guardada::Estado::EmCurso) {
-            mudou_.wait_for(guarda, std::chrono::milliseconds(20));
-            VerificaCancelamento(cancelamento);
+        if (g->estado == Guardada::Estado::EmCurso) {
+            // Idle while it waits: the solve under way may use this processor.
+            processadoresLivres_.fetch_add(1, std::memory_order_relaxed);
+            struct Devolve {
+                std::atomic<int>& livres;
+                ~Devolve() { livres.fetch_sub(1, std::memory_order_relaxed); }
+            } devolve{processadoresLivres_};
+            while (g->estado == Guardada::Estado::EmCurso) {
+                mudou_.wait_for(guarda, std::chrono::milliseconds(20));
+                VerificaCancelamento(cancelamento);
+            }
         }
         if (g->estado == Guardada::Estado::Pronta) return g;
         // Abandoned (no solution, a cancelled solve, no room): its entry is gone; look again.
@@ -130,7 +138,10 @@ bool RelaxacoesPartilhadas::Resolve(const Instancia& inst, SolucaoCorte& sol,
     bool resolvida = false;
     try {
         const double antes = relogio.leitura();
-        resolvida = GeracaoColunas(inst, sol, demanda, estoque, cancelamento);
+        OpcoesGeracao opcoes;
+        opcoes.cancelamento = cancelamento;
+        opcoes.processadoresLivres = &processadoresLivres_;
+        resolvida = GeracaoColunasDetalhada(inst, sol, demanda, estoque, opcoes, nullptr);
         minha->segundos = relogio.segundos(antes, relogio.leitura());
         if (resolvida) minha->Captura(sol, inst.m + inst.Nb);
     } catch (...) {

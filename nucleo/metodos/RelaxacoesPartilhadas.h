@@ -5,6 +5,7 @@
 // of a report's work. A solve depends only on the instance, the demand and the stock, so a
 // kept one gives the very record a new solve would.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,12 @@ public:
                  const Vetor& estoque, const Cancelamento* cancelamento, const Relogio& relogio,
                  double& tempoDeOutros);
 
+    // A processor of the run has nothing left to start (a report's worker with no method
+    // left): from now on one large solve here at a time may price on a second thread, as a
+    // run alone does. A method waiting here for another's solve frees its processor the
+    // same way while it waits. Only the speed depends on it.
+    void ProcessadorLivre() { processadoresLivres_.fetch_add(1, std::memory_order_relaxed); }
+
     // Relaxations kept and relaxations handed out without a solve, for tests and measurement.
     int guardadas() const;
     int reaproveitadas() const;
@@ -57,6 +64,7 @@ private:
     std::map<Chave, std::shared_ptr<Guardada>> guardadas_;
     std::size_t bytes_ = 0;
     int reaproveitadas_ = 0;
+    std::atomic<int> processadoresLivres_{0};
 };
 
 // What a method's steps take from its run to solve relaxations: the run's cancellation token

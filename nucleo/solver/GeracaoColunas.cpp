@@ -278,8 +278,10 @@ public:
                          [&inst](int a, int b) {
                              return inst.ComprimentoObjeto[a] < inst.ComprimentoObjeto[b];
                          });
-        if (opcoes.duasThreads && n_ >= opcoes.linhasParaDuasThreads && HaProcessadorParaAuxiliar())
-            auxiliar_.emplace([this] { PrecificaPadroes(dAuxiliar_, tAuxiliar_); });
+        podeAuxiliar_ = n_ >= opcoes.linhasParaDuasThreads &&
+                        (opcoes.duasThreads || opcoes.processadoresLivres != nullptr) &&
+                        HaProcessadorParaAuxiliar();
+        if (opcoes.duasThreads && podeAuxiliar_) IniciaAuxiliar();
     }
 
     FimSolucao Resolve(double penalidade);
@@ -305,6 +307,9 @@ private:
     template <typename Inutil>
     void MelhorTipo(double inicial, Inutil inutil, double& d, int& t);
     void EntraPadrao(const Vetor& padrao, int t);
+
+    void IniciaAuxiliar();
+    void TomaProcessadorLivre();
 
     void AtualizaColuna(int t);
     int TesteRazao(double teto, double& theta) const;
@@ -343,9 +348,34 @@ private:
     // Last, so that it is destroyed first: a pricing under way is waited for.
     double dAuxiliar_ = 0;
     int tAuxiliar_ = 0;
+    bool podeAuxiliar_ = false;
     EscolhaAuxiliar escolhaAuxiliar_;
+    // A free processor of the run taken for the helper, given back once the helper is gone.
+    struct ProcessadorTomado {
+        std::atomic<int>* livres = nullptr;
+        ~ProcessadorTomado() {
+            if (livres != nullptr) livres->fetch_add(1, std::memory_order_relaxed);
+        }
+    } processadorTomado_;
     std::optional<TarefaAuxiliar> auxiliar_;
 };
+
+void Simplex::IniciaAuxiliar() {
+    escolhaAuxiliar_ = EscolhaAuxiliar{};
+    auxiliar_.emplace([this] { PrecificaPadroes(dAuxiliar_, tAuxiliar_); });
+}
+
+// Takes a processor the run has free, when there is one, and starts the helper on it.
+void Simplex::TomaProcessadorLivre() {
+    if (auxiliar_ || !podeAuxiliar_ || opcoes_.processadoresLivres == nullptr) return;
+    std::atomic<int>& livres = *opcoes_.processadoresLivres;
+    int v = livres.load(std::memory_order_relaxed);
+    while (v > 0 && !livres.compare_exchange_weak(v, v - 1, std::memory_order_relaxed)) {
+    }
+    if (v <= 0) return;
+    processadorTomado_.livres = &livres;
+    IniciaAuxiliar();
+}
 
 // Step 1: the n x n part of the record and every working array.
 void Simplex::Limpa() {
@@ -696,6 +726,7 @@ FimSolucao Simplex::Resolve(double penalidade) {
         if (folga) sol_.ObjetoPadrao[r] = -t;
         // With the new duals the next round is decided: no slack enters, so patterns are
         // priced, on the helper while the inverse takes the pivot.
+        TomaProcessadorLivre();
         precificada = auxiliar_ && escolhaAuxiliar_.usa() && PrecificaFolgas() == 0;
         if (precificada) auxiliar_->Inicia();
         InversaBase_.AplicaPivo();

@@ -2,6 +2,7 @@
 // Inside view of the column generation, for tests and diagnostics: the final dual values
 // and what happened during the solve, and a switch to leave out the second pricing.
 
+#include <atomic>
 #include <cstdint>
 
 #include "modelo/SolucaoCorte.h"
@@ -23,6 +24,11 @@ struct OpcoesGeracao {
     // same either way.
     bool duasThreads = false;
     int linhasParaDuasThreads = 300;
+    // Processors the run has free now (a report's worker with nothing left to start, or one
+    // waiting for a relaxation another method is solving). While the count is positive a
+    // solve without `duasThreads` may take one for its helper, at any pivot; it gives it
+    // back when it ends.
+    std::atomic<int>* processadoresLivres = nullptr;
     // Leave the rows of the items without demand out of the inverse: they never change, and
     // a residual solve has many. The result is the same either way.
     bool omiteItensSemDemanda = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -253,6 +254,18 @@ TEST(GeracaoColunas, PrecificacaoAuxiliarNaoMudaNada) {
         EXPECT_EQ(d1.pivos, d2.pivos) << nome;
         EXPECT_EQ(d1.ciclou, d2.ciclou) << nome;
         EXPECT_TRUE(d1.duais == d2.duais) << nome;
+        // The helper started at a pivot on a processor the run has free, and the processor
+        // given back at the end.
+        std::atomic<int> livres{1};
+        opcoes.duasThreads = false;
+        opcoes.processadoresLivres = &livres;
+        SolucaoCorte tres(inst);
+        DiagnosticoGeracao d3;
+        const bool f3 = GeracaoColunasDetalhada(inst, tres, inst.DemandaItem, inst.EstoqueObjeto,
+                                                opcoes, &d3);
+        EsperaMesmaSolucao(inst, f1, um, f3, tres, nome);
+        EXPECT_TRUE(d1.duais == d3.duais) << nome;
+        EXPECT_EQ(livres.load(), 1) << nome;
     }
 }
 
