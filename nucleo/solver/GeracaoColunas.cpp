@@ -19,8 +19,9 @@
 // Column generation: an object slack enters while its dual is above 1e-5 (the largest
 // first); otherwise every object type k prices a pattern with the bounded knapsack, item
 // prices l(i) + pi(i) and bounds = demand, reduced cost L(k) - value - pi(m+k); the most
-// negative one enters if it is -1e-5 or less (a type whose relaxation bound shows that it
-// cannot be the one is not solved at all). Because the knapsack can miss the best pattern
+// negative one enters if it is -1e-5 or less (a type whose knapsack bound, the relaxation
+// with the critical item taken whole or not at all, shows that it cannot be the one is not
+// solved at all). Because the knapsack can miss the best pattern
 // when some prices are not positive, optimality is declared only after a second pricing
 // that keeps the items of positive price alone. The ratio test takes the first row within
 // 1e-5 of the smallest ratio under 20000 (any ratio when none is under it); if a run of

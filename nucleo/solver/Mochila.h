@@ -103,8 +103,9 @@ void FixaLimites(const Vetor& limite, EspacoMochila& espaco);
 double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& espaco);
 
 // A number that MochilaOrdenada(inst, k, ...) never exceeds for an object of length L:
-// the linear relaxation (items in ratio order, the last one fractional) plus a margin that
-// covers every rounding of the enumeration's sums. +infinity when no such bound is known.
+// the linear relaxation (items in ratio order, the last one fractional), tightened on that
+// last item (taken whole or not at all), plus a margin that covers every rounding of the
+// enumeration's sums. +infinity when no such bound is known.
 // Lets a caller that only wants the best of several object types skip the hopeless ones.
 double LimitanteMochila(const EspacoMochila& espaco, std::int64_t L);
 
