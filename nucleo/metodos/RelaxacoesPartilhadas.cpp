@@ -77,7 +77,7 @@ std::shared_ptr<RelaxacoesPartilhadas::Guardada> RelaxacoesPartilhadas::Procura(
         const std::shared_ptr<Guardada> g = it->second;
         if (g->estado == Guardada::Estado::EmCurso) {
             // Idle while it waits: the solve under way may use this processor.
-            processadoresLivres_.fetch_add(1, std::memory_order_relaxed);
+            ProcessadorLivre();
             struct Devolve {
                 std::atomic<int>& livres;
                 ~Devolve() { livres.fetch_sub(1, std::memory_order_relaxed); }

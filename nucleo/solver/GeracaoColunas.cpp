@@ -740,8 +740,7 @@ FimSolucao Simplex::Resolve(double penalidade) {
 
 // Whether some item with demand is longer than every object type: no pattern can cut it.
 bool ItemNaoCabeEmNenhumObjeto(const Instancia& inst, const Vetor& demanda) {
-    int maior = inst.ComprimentoObjeto[1];
-    for (int k = 2; k <= inst.Nb; ++k) maior = std::max(maior, inst.ComprimentoObjeto[k]);
+    const int maior = inst.ComprimentoObjeto[ObjetoMaisLongo(inst)];
     for (int i = 1; i <= inst.m; ++i)
         if (demanda[i] > 0 && inst.TamanhoItem[i] > maior) return true;
     return false;
@@ -787,9 +786,7 @@ bool GeracaoColunasDetalhada(const Instancia& inst, SolucaoCorte& sol, const Vet
     FimSolucao fim = simplex.Resolve(penalidade);
     bool aumentada = false;
     if (fim == FimSolucao::Otimo && ArtificialNaBase(sol, inst.m + simplex.ObjetoMaior())) {
-        int maior = inst.ComprimentoObjeto[1];
-        for (int k = 2; k <= inst.Nb; ++k) maior = std::max(maior, inst.ComprimentoObjeto[k]);
-        const double escalada = 100.0 * maior;
+        const double escalada = 100.0 * inst.ComprimentoObjeto[simplex.ObjetoMaior()];
         if (escalada > kPenalidade) {
             penalidade = escalada;
             aumentada = true;
