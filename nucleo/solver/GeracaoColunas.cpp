@@ -314,8 +314,8 @@ private:
 
     void AtualizaColuna(int t);
     int TesteRazao(double teto, double& theta) const;
-    int TesteRazaoLexicografico(double& theta) const;
-    bool LexicograficamenteMenor(int i, int b) const;
+    int TesteRazaoLexicografico(double& theta);
+    bool LexicograficamenteMenor(int i, int b);
     void AtualizaBase(int r, double theta, double d, int t);
 
     const Instancia& inst_;
@@ -611,7 +611,7 @@ int Simplex::TesteRazao(double teto, double& theta) const {
 }
 
 // Row i before row b in the lexicographic order of (B^-1[i, 1..n] / -y(i)).
-bool Simplex::LexicograficamenteMenor(int i, int b) const {
+bool Simplex::LexicograficamenteMenor(int i, int b) {
     const double* y = ColunaAtualizada_.base1();
     const double yi = -y[i];
     const double yb = -y[b];
@@ -626,7 +626,7 @@ bool Simplex::LexicograficamenteMenor(int i, int b) const {
 
 // Once the solve cycles: among the rows within 1e-5 of the smallest ratio (no cap), the
 // lexicographically smallest row of B^-1 / -y(i), the first on full equality.
-int Simplex::TesteRazaoLexicografico(double& theta) const {
+int Simplex::TesteRazaoLexicografico(double& theta) {
     const double* x = sol_.QuantPadrao.base1();
     const double* y = ColunaAtualizada_.base1();
     bool algum = false;

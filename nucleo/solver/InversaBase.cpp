@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -13,15 +14,14 @@ namespace tirvano {
 
 namespace {
 
+// Pivots taken by a column in one pass over it: each entry gains its products one after the
+// other, as in separate passes, while it sits in a register.
+constexpr int kGrupo = 4;
+// The ring of pending pivots holds at most this many.
+constexpr int kAtrasoMaximo = 64;
+
 // Entry-wise kernels. Each entry gets exactly the operations of the scalar loop it
 // replaces; the vector forms only do several entries at once.
-
-// col[i] = mascara[i] ? col[i] + y[i] x p : col[i], i = 1..n.
-void AtualizaColunaEscalar(double* col, const double* y, const std::uint64_t* mascara, double p,
-                           int inicio, int n) {
-    for (int i = inicio; i <= n; ++i)
-        if (mascara[i] != 0) col[i] = col[i] + y[i] * p;
-}
 
 // soma[i] = soma[i] + col[i] x c, i = 1..n.
 void AcumulaEscalar(double* soma, const double* col, double c, int inicio, int n) {
@@ -33,20 +33,19 @@ void FechaEscalar(double* y, const double* soma, const double* obj, int inicio, 
     for (int i = inicio; i <= n; ++i) y[i] = -soma[i] - obj[i];
 }
 
-#ifdef TIRVANO_X86
-
-void AtualizaColunaSse2(double* col, const double* y, const std::uint64_t* mascara, double p,
-                        int n) {
-    const __m128d vp = _mm_set1_pd(p);
-    int i = 1;
-    for (; i + 1 <= n; i += 2) {
-        const __m128d antigo = _mm_loadu_pd(col + i);
-        const __m128d novo = _mm_add_pd(antigo, _mm_mul_pd(_mm_loadu_pd(y + i), vp));
-        const __m128d m = _mm_loadu_pd(reinterpret_cast<const double*>(mascara + i));
-        _mm_storeu_pd(col + i, _mm_or_pd(_mm_and_pd(m, novo), _mm_andnot_pd(m, antigo)));
+// col[i] = (...((col[i] + y[0][i] x p[0]) + y[1][i] x p[1]) ...) + y[G-1][i] x p[G-1] for
+// i = 0..tamanho-1. A zero y[a][i] leaves the entry as it was (p finite), so the rows a
+// pivot leaves alone need no test.
+template <int G>
+void PassaEscalar(double* col, const double* const* y, const double* p, std::size_t tamanho) {
+    for (std::size_t i = 0; i < tamanho; ++i) {
+        double v = col[i];
+        for (int a = 0; a < G; ++a) v = v + y[a][i] * p[a];
+        col[i] = v;
     }
-    AtualizaColunaEscalar(col, y, mascara, p, i, n);
 }
+
+#ifdef TIRVANO_X86
 
 void AcumulaSse2(double* soma, const double* col, double c, int n) {
     const __m128d vc = _mm_set1_pd(c);
@@ -66,18 +65,23 @@ void FechaSse2(double* y, const double* soma, const double* obj, int n) {
     FechaEscalar(y, soma, obj, i, n);
 }
 
-__attribute__((target("avx2"))) void AtualizaColunaAvx2(double* col, const double* y,
-                                                         const std::uint64_t* mascara, double p,
-                                                         int n) {
-    const __m256d vp = _mm256_set1_pd(p);
-    int i = 1;
-    for (; i + 3 <= n; i += 4) {
-        const __m256d antigo = _mm256_loadu_pd(col + i);
-        const __m256d novo = _mm256_add_pd(antigo, _mm256_mul_pd(_mm256_loadu_pd(y + i), vp));
-        const __m256d m = _mm256_loadu_pd(reinterpret_cast<const double*>(mascara + i));
-        _mm256_storeu_pd(col + i, _mm256_blendv_pd(antigo, novo, m));
+template <int G>
+void PassaSse2(double* col, const double* const* y, const double* p, std::size_t tamanho) {
+    const double* y0 = y[0];
+    const double* y1 = y[G > 1 ? 1 : 0];
+    const double* y2 = y[G > 2 ? 2 : 0];
+    const double* y3 = y[G > 3 ? 3 : 0];
+    const __m128d p0 = _mm_set1_pd(p[0]);
+    const __m128d p1 = _mm_set1_pd(p[G > 1 ? 1 : 0]);
+    const __m128d p2 = _mm_set1_pd(p[G > 2 ? 2 : 0]);
+    const __m128d p3 = _mm_set1_pd(p[G > 3 ? 3 : 0]);
+    for (std::size_t i = 0; i < tamanho; i += 2) {
+        __m128d v = _mm_add_pd(_mm_loadu_pd(col + i), _mm_mul_pd(_mm_loadu_pd(y0 + i), p0));
+        if constexpr (G > 1) v = _mm_add_pd(v, _mm_mul_pd(_mm_loadu_pd(y1 + i), p1));
+        if constexpr (G > 2) v = _mm_add_pd(v, _mm_mul_pd(_mm_loadu_pd(y2 + i), p2));
+        if constexpr (G > 3) v = _mm_add_pd(v, _mm_mul_pd(_mm_loadu_pd(y3 + i), p3));
+        _mm_storeu_pd(col + i, v);
     }
-    AtualizaColunaEscalar(col, y, mascara, p, i, n);
 }
 
 __attribute__((target("avx2"))) void AcumulaAvx2(double* soma, const double* col, double c,
@@ -100,39 +104,157 @@ __attribute__((target("avx2"))) void FechaAvx2(double* y, const double* soma, co
     FechaEscalar(y, soma, obj, i, n);
 }
 
-// The rows to change, 8 to a byte (row 1 + 8b + j in bit j of byte b).
-__attribute__((target("avx512f"))) void AtualizaColunaAvx512(double* col, const double* y,
-                                                             const std::uint8_t* bits,
-                                                             const std::uint64_t* mascara,
-                                                             double p, int n) {
-    const __m512d vp = _mm512_set1_pd(p);
-    int i = 1;
-    for (int b = 0; i + 7 <= n; i += 8, ++b) {
-        const __mmask8 m = bits[b];
-        if (m == 0) continue;
-        const __m512d antigo = _mm512_loadu_pd(col + i);
-        const __m512d novo = _mm512_add_pd(antigo, _mm512_mul_pd(_mm512_loadu_pd(y + i), vp));
-        _mm512_storeu_pd(col + i, _mm512_mask_mov_pd(antigo, m, novo));
+template <int G>
+__attribute__((target("avx2"))) void PassaAvx2(double* col, const double* const* y,
+                                                const double* p, std::size_t tamanho) {
+    const double* y0 = y[0];
+    const double* y1 = y[G > 1 ? 1 : 0];
+    const double* y2 = y[G > 2 ? 2 : 0];
+    const double* y3 = y[G > 3 ? 3 : 0];
+    const __m256d p0 = _mm256_set1_pd(p[0]);
+    const __m256d p1 = _mm256_set1_pd(p[G > 1 ? 1 : 0]);
+    const __m256d p2 = _mm256_set1_pd(p[G > 2 ? 2 : 0]);
+    const __m256d p3 = _mm256_set1_pd(p[G > 3 ? 3 : 0]);
+    for (std::size_t i = 0; i < tamanho; i += 4) {
+        __m256d v = _mm256_add_pd(_mm256_loadu_pd(col + i),
+                                  _mm256_mul_pd(_mm256_loadu_pd(y0 + i), p0));
+        if constexpr (G > 1) v = _mm256_add_pd(v, _mm256_mul_pd(_mm256_loadu_pd(y1 + i), p1));
+        if constexpr (G > 2) v = _mm256_add_pd(v, _mm256_mul_pd(_mm256_loadu_pd(y2 + i), p2));
+        if constexpr (G > 3) v = _mm256_add_pd(v, _mm256_mul_pd(_mm256_loadu_pd(y3 + i), p3));
+        _mm256_storeu_pd(col + i, v);
     }
-    AtualizaColunaEscalar(col, y, mascara, p, i, n);
 }
 
-bool TemAvx512() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f");
+template <int G>
+__attribute__((target("avx512f"))) void PassaAvx512(double* col, const double* const* y,
+                                                    const double* p, std::size_t tamanho) {
+    const double* y0 = y[0];
+    const double* y1 = y[G > 1 ? 1 : 0];
+    const double* y2 = y[G > 2 ? 2 : 0];
+    const double* y3 = y[G > 3 ? 3 : 0];
+    const __m512d p0 = _mm512_set1_pd(p[0]);
+    const __m512d p1 = _mm512_set1_pd(p[G > 1 ? 1 : 0]);
+    const __m512d p2 = _mm512_set1_pd(p[G > 2 ? 2 : 0]);
+    const __m512d p3 = _mm512_set1_pd(p[G > 3 ? 3 : 0]);
+    for (std::size_t i = 0; i < tamanho; i += 8) {
+        __m512d v = _mm512_add_pd(_mm512_loadu_pd(col + i),
+                                  _mm512_mul_pd(_mm512_loadu_pd(y0 + i), p0));
+        if constexpr (G > 1) v = _mm512_add_pd(v, _mm512_mul_pd(_mm512_loadu_pd(y1 + i), p1));
+        if constexpr (G > 2) v = _mm512_add_pd(v, _mm512_mul_pd(_mm512_loadu_pd(y2 + i), p2));
+        if constexpr (G > 3) v = _mm512_add_pd(v, _mm512_mul_pd(_mm512_loadu_pd(y3 + i), p3));
+        _mm512_storeu_pd(col + i, v);
+    }
 }
 
-bool TemAvx2() {
+int VetorDoProcessador() {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    if (__builtin_cpu_supports("avx512f")) return 2;
+    if (__builtin_cpu_supports("avx2")) return 1;
+    return 0;
 }
 
 #endif
 
+template <int G>
+void Passa(int vetor, double* col, const double* const* y, const double* p, std::size_t tamanho) {
+#ifdef TIRVANO_X86
+    if (vetor == 2) return PassaAvx512<G>(col, y, p, tamanho);
+    if (vetor == 1) return PassaAvx2<G>(col, y, p, tamanho);
+    return PassaSse2<G>(col, y, p, tamanho);
+#else
+    (void)vetor;
+    PassaEscalar<G>(col, y, p, tamanho);
+#endif
+}
+
+// A group of pivots, in order, on one column: y[a] is pivot a's updated column (0 in the
+// rows it leaves alone, its pivot row linha[a] included), p[a] the column's entry of its new
+// pivot row (not 0).
+void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p,
+                 const int* linha, int G, std::size_t tamanho) {
+    bool finitos = true;
+    for (int a = 0; a < G; ++a) finitos = finitos && std::isfinite(p[a]);
+    if (!finitos) {
+        // 0 x p is not 0 here: only the rows a pivot changes are touched.
+        for (int a = 0; a < G; ++a) {
+            for (std::size_t i = 0; i < tamanho; ++i)
+                if (y[a][i] != 0) col[i] = col[i] + y[a][i] * p[a];
+            col[linha[a]] = p[a];
+        }
+        return;
+    }
+    double antes[kGrupo];
+    for (int a = 0; a < G; ++a) antes[a] = col[linha[a]];
+    switch (G) {
+        case 1: Passa<1>(vetor, col, y, p, tamanho); break;
+        case 2: Passa<2>(vetor, col, y, p, tamanho); break;
+        case 3: Passa<3>(vetor, col, y, p, tamanho); break;
+        default: Passa<4>(vetor, col, y, p, tamanho); break;
+    }
+    // A pivot row's entry is replaced by the pivot, then changed by the later pivots of the
+    // group: done again one pivot at a time from the entry it had.
+    for (int a = 0; a < G; ++a) {
+        const int rho = linha[a];
+        if (std::find(linha, linha + a, rho) != linha + a) continue;
+        double v = antes[a];
+        for (int b = 0; b < G; ++b) v = linha[b] == rho ? p[b] : v + y[b][rho] * p[b];
+        col[rho] = v;
+    }
+}
+
+// One pending pivot's effect on the row being computed: its new pivot row, the row's entry
+// of its updated column, whether the row is its pivot row (then replaced), its number.
+struct MudancaLinha {
+    const double* p;
+    double y;
+    bool troca;
+    std::uint64_t pivo;
+};
+
+// linha[q] for q = inicio..n takes, in order, the pivots of `mudancas` that column q has not
+// taken (aplicados[q] <= the pivot's number).
+void MudaLinhaEscalar(double* linha, const std::uint64_t* aplicados, int inicio, int n,
+                      const MudancaLinha* mudancas, int numMudancas) {
+    for (int q = inicio; q <= n; ++q) {
+        double v = linha[q];
+        for (int a = 0; a < numMudancas; ++a) {
+            const MudancaLinha& m = mudancas[a];
+            if (aplicados[q] > m.pivo) continue;
+            v = m.troca ? m.p[q] : v + m.y * m.p[q];
+        }
+        linha[q] = v;
+    }
+}
+
+#ifdef TIRVANO_X86
+// The same, four columns at a time; returns the first column left undone.
+__attribute__((target("avx2"))) int MudaLinhaAvx2(double* linha, const std::uint64_t* aplicados,
+                                                   int n, const MudancaLinha* mudancas,
+                                                   int numMudancas) {
+    int q = 1;
+    for (; q + 3 <= n; q += 4) {
+        __m256d v = _mm256_loadu_pd(linha + q);
+        const __m256i feitos =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aplicados + q));
+        for (int a = 0; a < numMudancas; ++a) {
+            const MudancaLinha& m = mudancas[a];
+            const __m256d p = _mm256_loadu_pd(m.p + q);
+            const __m256d novo =
+                m.troca ? p : _mm256_add_pd(v, _mm256_mul_pd(_mm256_set1_pd(m.y), p));
+            const __m256d tomado = _mm256_castsi256_pd(_mm256_cmpgt_epi64(
+                feitos, _mm256_set1_epi64x(static_cast<long long>(m.pivo))));
+            v = _mm256_blendv_pd(novo, v, tomado);
+        }
+        _mm256_storeu_pd(linha + q, v);
+    }
+    return q;
+}
+#endif
+
 }  // namespace
 
-void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espelho) {
-    assert(n >= 1);
+void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espelho, int atraso) {
+    assert(n >= 1 && atraso >= 1 && atraso <= kAtrasoMaximo);
     n_ = n;
     espelho_ = espelho;
     inertes_ = inertes;
@@ -151,36 +273,96 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     nc_ = static_cast<int>(guardada_.size()) - 1;
     assert(inertes.empty() || (espelho >= 1 && compacta_[static_cast<std::size_t>(espelho)] != 0));
     const auto t = static_cast<std::size_t>(nc_) + 1;
-    // Column q starts at a multiple of 4 doubles from the array's start.
-    passo_ = (t + 3) / 4 * 4;
+    // Whole vectors of 8 doubles per column: the passes run over the spare slot 0 and the
+    // padding too, where every column and every pending y hold 0.
+    passo_ = (t + 7) / 8 * 8;
     dados_.assign(passo_ * static_cast<std::size_t>(nc_), 0.0);
-    mascara_.assign(t, 0);
     soma_.assign(t, 0.0);
-    y_.assign(t, 0.0);
-    pivo_.assign(t, 0.0);
-    colunasPivo_.clear();
-    colunasPivo_.reserve(t);
+    yc_.assign(t, 0.0);
+    linha_.assign(t, 0.0);
 #ifdef TIRVANO_X86
-    avx2_ = TemAvx2();
-    avx512_ = TemAvx512();
+    vetor_ = VetorDoProcessador();
 #endif
-    bits_.assign(static_cast<std::size_t>(nc_) / 8 + 1, 0);
+    atraso_ = atraso;
+    yPendente_.assign(passo_ * static_cast<std::size_t>(atraso), 0.0);
+    pPendente_.assign(passo_ * static_cast<std::size_t>(atraso), 0.0);
+    linhaPendente_.assign(static_cast<std::size_t>(atraso), 0);
+    aplicados_.assign(t, 0);
+    total_ = 0;
 }
 
-void InversaBase::Zera() { std::fill(dados_.begin(), dados_.end(), 0.0); }
+void InversaBase::Zera() {
+    std::fill(dados_.begin(), dados_.end(), 0.0);
+    std::fill(aplicados_.begin(), aplicados_.end(), 0);
+    total_ = 0;
+}
 
 void InversaBase::Define(int i, int k, double v) {
+    assert(total_ == 0);
     const int qi = compacta_[static_cast<std::size_t>(i)];
     const int qk = compacta_[static_cast<std::size_t>(k)];
     if (qi != 0 && qk != 0) coluna(qk)[qi] = v;
 }
 
-double InversaBase::valor(int i, int k) const {
+double InversaBase::valor(int i, int k) {
     const int qi = compacta_[static_cast<std::size_t>(i)];
     if (qi == 0) return i == k ? 1.0 : 0.0;
     const int qk = compacta_[static_cast<std::size_t>(k)];
-    if (qk == 0) return -coluna(compacta_[static_cast<std::size_t>(espelho_)])[qi];
+    if (qk == 0) {
+        const int qe = compacta_[static_cast<std::size_t>(espelho_)];
+        PoeEmDia(qe);
+        return -coluna(qe)[qi];
+    }
+    PoeEmDia(qk);
     return coluna(qk)[qi];
+}
+
+void InversaBase::PoeEmDia(int q) {
+    std::uint64_t p = aplicados_[static_cast<std::size_t>(q)];
+    if (p == total_) return;
+    double* col = coluna(q);
+    const double* y[kGrupo];
+    double valores[kGrupo];
+    int linhas[kGrupo];
+    int G = 0;
+    for (; p < total_; ++p) {
+        const int s = Vaga(p);
+        const double v = pPendente(s)[q];
+        // A zero entry of the pivot row adds nothing to the column.
+        if (v == 0) continue;
+        y[G] = yPendente(s);
+        valores[G] = v;
+        linhas[G] = linhaPendente_[static_cast<std::size_t>(s)];
+        if (++G == kGrupo) {
+            AplicaGrupo(vetor_, col, y, valores, linhas, G, passo_);
+            G = 0;
+        }
+    }
+    if (G > 0) AplicaGrupo(vetor_, col, y, valores, linhas, G, passo_);
+    aplicados_[static_cast<std::size_t>(q)] = total_;
+}
+
+void InversaBase::LinhaAtual(int rq, double* linha) {
+    const int nc = nc_;
+    for (int q = 1; q <= nc; ++q) linha[q] = coluna(q)[rq];
+    // The pending pivots that change row rq: those whose pivot row it is, and those whose
+    // updated column is not 0 there. A column takes those it still lacks.
+    const auto atraso = static_cast<std::uint64_t>(atraso_);
+    const std::uint64_t desde = total_ > atraso ? total_ - atraso : 0;
+    MudancaLinha mudancas[kAtrasoMaximo];
+    int numMudancas = 0;
+    for (std::uint64_t p = desde; p < total_; ++p) {
+        const int s = Vaga(p);
+        const bool troca = linhaPendente_[static_cast<std::size_t>(s)] == rq;
+        const double y = yPendente(s)[rq];
+        if (troca || y != 0) mudancas[numMudancas++] = {pPendente(s), y, troca, p};
+    }
+    if (numMudancas == 0) return;
+    int q = 1;
+#ifdef TIRVANO_X86
+    if (vetor_ >= 1) q = MudaLinhaAvx2(linha, aplicados_.data(), nc, mudancas, numMudancas);
+#endif
+    MudaLinhaEscalar(linha, aplicados_.data(), q, nc, mudancas, numMudancas);
 }
 
 void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const double* c,
@@ -189,9 +371,11 @@ void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const doubl
     double* soma = soma_.data();
     std::fill(soma + 1, soma + nc + 1, 0.0);
     for (const int j : naoNulos) {
-        const double* col = coluna(compacta_[static_cast<std::size_t>(j)]);
+        const int q = compacta_[static_cast<std::size_t>(j)];
+        PoeEmDia(q);
+        const double* col = coluna(q);
 #ifdef TIRVANO_X86
-        if (avx2_)
+        if (vetor_ >= 1)
             AcumulaAvx2(soma, col, c[j], nc);
         else
             AcumulaSse2(soma, col, c[j], nc);
@@ -199,10 +383,12 @@ void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const doubl
         AcumulaEscalar(soma, col, c[j], 1, nc);
 #endif
     }
-    double* yc = y_.data();
-    const double* obj = coluna(compacta_[static_cast<std::size_t>(colunaObjeto)]);
+    double* yc = yc_.data();
+    const int qObjeto = compacta_[static_cast<std::size_t>(colunaObjeto)];
+    PoeEmDia(qObjeto);
+    const double* obj = coluna(qObjeto);
 #ifdef TIRVANO_X86
-    if (avx2_)
+    if (vetor_ >= 1)
         FechaAvx2(yc, soma, obj, nc);
     else
         FechaSse2(yc, soma, obj, nc);
@@ -220,57 +406,39 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
     const int rq = compacta_[static_cast<std::size_t>(r)];
     assert(rq != 0);
     const double yr = y[r];
-    double* pivoc = pivo_.data();
-    colunasPivo_.clear();
-    for (int q = 1; q <= nc; ++q) {
-        double& entrada = coluna(q)[rq];
-        entrada = -entrada / yr;
-        pivoc[q] = entrada;
-        pivo[guardada_[static_cast<std::size_t>(q)]] = entrada;
-        if (entrada != 0) colunasPivo_.push_back(q);
+    double* linha = linha_.data();
+    LinhaAtual(rq, linha);
+    // This pivot's place in the ring holds the pivot made atraso_ pivots ago: every column
+    // must have taken it (AplicaPivo sees to that; this only guards the ring).
+    if (total_ >= static_cast<std::uint64_t>(atraso_)) {
+        const std::uint64_t velho = total_ - static_cast<std::uint64_t>(atraso_);
+        for (int q = 1; q <= nc; ++q)
+            if (aplicados_[static_cast<std::size_t>(q)] <= velho) PoeEmDia(q);
     }
+    const int s = Vaga(total_);
+    double* P = pPendente(s);
+    double* Y = yPendente(s);
+    for (int q = 1; q <= nc; ++q) {
+        const double entrada = -linha[q] / yr;
+        P[q] = entrada;
+        pivo[guardada_[static_cast<std::size_t>(q)]] = entrada;
+        Y[q] = y[guardada_[static_cast<std::size_t>(q)]];
+    }
+    Y[rq] = 0;  // the pivot row is replaced, not added to
+    linhaPendente_[static_cast<std::size_t>(s)] = rq;
+    ++total_;
     // -(-a) / y(r) is exactly -(-a / y(r)): an inert column stays the mirror's negative.
     for (const int i : inertes_) pivo[i] = -pivo[espelho_];
     naoNulosPivo.clear();
     for (int k = 1; k <= n_; ++k)
         if (pivo[k] != 0) naoNulosPivo.push_back(k);
-    double* yc = y_.data();
-    std::uint64_t* mascara = mascara_.data();
-    for (int q = 1; q <= nc; ++q) {
-        yc[q] = y[guardada_[static_cast<std::size_t>(q)]];
-        mascara[q] = (q != rq && yc[q] != 0) ? ~std::uint64_t{0} : 0;
-    }
-    if (avx512_) {
-        std::uint8_t* bits = bits_.data();
-        for (int i = 1, b = 0; i + 7 <= nc; i += 8, ++b) {
-            unsigned v = 0;
-            for (int j = 0; j < 8; ++j) v |= (mascara[i + j] != 0 ? 1u : 0u) << j;
-            bits[b] = static_cast<std::uint8_t>(v);
-        }
-    }
 }
 
 void InversaBase::AplicaPivo() {
-    const int nc = nc_;
-    const bool todas = !(colunasPivo_.size() * 2 < static_cast<std::size_t>(nc));
-    const int colunas = todas ? nc : static_cast<int>(colunasPivo_.size());
-    const std::uint64_t* mascara = mascara_.data();
-    const double* y = y_.data();
-    const double* pivo = pivo_.data();
-    for (int q = 0; q < colunas; ++q) {
-        const int k = todas ? q + 1 : colunasPivo_[static_cast<std::size_t>(q)];
-        double* col = coluna(k);
-#ifdef TIRVANO_X86
-        if (avx512_)
-            AtualizaColunaAvx512(col, y, bits_.data(), mascara, pivo[k], nc);
-        else if (avx2_)
-            AtualizaColunaAvx2(col, y, mascara, pivo[k], nc);
-        else
-            AtualizaColunaSse2(col, y, mascara, pivo[k], nc);
-#else
-        AtualizaColunaEscalar(col, y, mascara, pivo[k], 1, nc);
-#endif
-    }
+    // Each column in turn, once every atraso_ pivots: here those with q + total = 0 (mod atraso_).
+    const int primeira = static_cast<int>((static_cast<std::uint64_t>(atraso_) - total_ % static_cast<std::uint64_t>(atraso_)) %
+                                          static_cast<std::uint64_t>(atraso_));
+    for (int q = primeira == 0 ? atraso_ : primeira; q <= nc_; q += atraso_) PoeEmDia(q);
 }
 
 }  // namespace tirvano

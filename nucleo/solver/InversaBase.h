@@ -3,8 +3,16 @@
 // updated entering column and the in-place pivot. Stored column by column, so that both
 // steps run down contiguous columns with vector instructions (AVX-512 or AVX2 when the
 // processor has them, SSE2 otherwise). Every entry is computed with exactly the operations,
-// in exactly the order, of the plain row-by-row loops: one product and one sum per entry,
-// never fused, the same rows and columns touched.
+// in exactly the order, of the plain row-by-row loops: one product and one sum per entry and
+// pivot, never fused, the same rows and columns touched.
+//
+// A pivot changes each column on its own: column k gains y x p(k) in the rows the pivot
+// changes, and its entry in the pivot row becomes p(k) = -B^-1[r, k] / y(r), which only
+// that column's entry decides. So a column may lag a few pivots behind and take them later,
+// in order, while it sits in the cache: each one is loaded once for several pivots instead of
+// once for each. A column is brought up to date when it is read (the updated column), and
+// otherwise in turn, a few columns per pivot; the pivot row is computed from the lagging
+// entries and the pivots they still miss.
 
 #include <cstdint>
 #include <vector>
@@ -13,18 +21,23 @@ namespace tirvano {
 
 class InversaBase {
 public:
+    // Pivots a column may lag behind; 1 applies every pivot to every column at once.
+    static constexpr int kAtrasoPadrao = 16;
+
     // n x n zeros. The rows listed in `inertes` are those of the basis that no pivot ever
     // touches: never the pivot row, always 0 in the updated column. Their row of B^-1 stays
     // e_i, and their column stays the negative of column `espelho` in every other row (the
     // caller's starting inverse must have that form). Neither is stored, so every O(n^2)
     // step runs over the other rows and columns only.
-    void Redimensiona(int n, const std::vector<int>& inertes = {}, int espelho = 0);
+    void Redimensiona(int n, const std::vector<int>& inertes = {}, int espelho = 0,
+                      int atraso = kAtrasoPadrao);
     void Zera();
     int n() const { return n_; }
 
-    // B^-1[i, k], 1-based. Writes to an inert row or column are implied and not stored.
+    // B^-1[i, k], 1-based. Writes to an inert row or column are implied and not stored;
+    // Define is for the starting inverse, before any pivot.
     void Define(int i, int k, double v);
-    double valor(int i, int k) const;
+    double valor(int i, int k);
 
     // y[i] = -(sum over j in naoNulos, in that order, of B^-1[i, j] c[j]) - B^-1[i, colunaObjeto]
     // for i = 1..n, the sum starting from 0 (-0 in the inert rows). No index of naoNulos nor
@@ -33,19 +46,22 @@ public:
                           double* y);
 
     // The pivot on row r with the updated column y (y[r] != 0, r not inert), in two steps.
-    // PreparaPivo: row r becomes -row r / y[r] (left in pivo[1..n], its nonzero columns in
-    // naoNulosPivo). AplicaPivo: when fewer than half of those entries are nonzero, every row
-    // i != r with y[i] != 0 gains y[i] x pivo[k] in those columns k only, otherwise in every
-    // column. In between the caller may do work that reads neither the inverse nor y, pivo
-    // and naoNulosPivo.
+    // PreparaPivo: the new row r, -row r / y[r], into pivo[1..n] (its nonzero columns in
+    // naoNulosPivo). AplicaPivo: the columns whose turn it is take their pending pivots. In
+    // between the caller may do work that touches neither the inverse nor y, pivo and
+    // naoNulosPivo.
     void PreparaPivo(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo);
     void AplicaPivo();
 
 private:
-    double* coluna(int k) { return dados_.data() + static_cast<std::size_t>(k - 1) * passo_; }
-    const double* coluna(int k) const {
-        return dados_.data() + static_cast<std::size_t>(k - 1) * passo_;
-    }
+    double* coluna(int q) { return dados_.data() + static_cast<std::size_t>(q - 1) * passo_; }
+    double* yPendente(int s) { return yPendente_.data() + static_cast<std::size_t>(s) * passo_; }
+    double* pPendente(int s) { return pPendente_.data() + static_cast<std::size_t>(s) * passo_; }
+    int Vaga(std::uint64_t pivo) const { return static_cast<int>(pivo % static_cast<std::uint64_t>(atraso_)); }
+    // Applies the pivots column q (a stored position) still lacks.
+    void PoeEmDia(int q);
+    // Row rq (a stored position) of the current inverse, from the lagging columns.
+    void LinhaAtual(int rq, double* linha);
 
     int n_ = 0;
     // The stored rows and columns: position q = 1..nc of the storage holds row (and column)
@@ -54,17 +70,20 @@ private:
     std::vector<int> guardada_, compacta_;
     int espelho_ = 0;
     std::vector<int> inertes_;
-    std::size_t passo_ = 0;  // doubles per column: nc + 1 (slot 0 spare) rounded up
+    std::size_t passo_ = 0;  // doubles per column: nc + 1 (slot 0 spare) rounded up to 8
     std::vector<double> dados_;
-    std::vector<std::uint64_t> mascara_;  // all ones for the rows a pivot changes
-    std::vector<double> soma_;
-    std::vector<std::uint8_t> bits_;      // the same, 8 rows to a byte
-    bool avx2_ = false;
-    bool avx512_ = false;
+    std::vector<double> soma_, yc_, linha_;
+    int vetor_ = 0;  // widest vector instructions the processor has: 0 SSE2, 1 AVX2, 2 AVX-512
 
-    // The pivot between PreparaPivo and AplicaPivo, in stored positions.
-    std::vector<double> y_, pivo_;
-    std::vector<int> colunasPivo_;
+    // The pivots some column still lacks, in a ring of atraso_ places: pivot number p sits in
+    // place p mod atraso_ with its stored pivot row, its updated column (0 in the rows it
+    // leaves alone, the pivot row included) and its new pivot row. Column q has taken the
+    // first aplicados_[q] pivots; total_ pivots were made.
+    int atraso_ = 1;
+    std::uint64_t total_ = 0;
+    std::vector<std::uint64_t> aplicados_;
+    std::vector<double> yPendente_, pPendente_;
+    std::vector<int> linhaPendente_;
 };
 
 }  // namespace tirvano

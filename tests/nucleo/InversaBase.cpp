@@ -1,0 +1,174 @@
+// The basis inverse against the plain in-place pivot, entry by entry and pivot by pivot:
+// columns that lag behind must end with exactly the values the row-by-row update gives.
+
+#include "solver/InversaBase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tirvano {
+namespace {
+
+// The inverse updated as the revised simplex writes it: row r divided by -y(r), then every
+// other row i with y(i) != 0 gains y(i) times the new row r.
+struct InversaPlena {
+    int n;
+    std::vector<std::vector<double>> B;  // [row][column], 1-based
+
+    explicit InversaPlena(int n) : n(n), B(n + 1, std::vector<double>(n + 1, 0.0)) {}
+
+    std::vector<double> Coluna(const std::vector<int>& naoNulos, const std::vector<double>& c,
+                               int objeto) const {
+        std::vector<double> y(n + 1, 0.0);
+        for (int i = 1; i <= n; ++i) {
+            double soma = 0;
+            for (const int j : naoNulos) soma = soma + B[i][j] * c[j];
+            y[i] = -soma - B[i][objeto];
+        }
+        return y;
+    }
+
+    void Pivo(int r, const std::vector<double>& y) {
+        for (int k = 1; k <= n; ++k) B[r][k] = -B[r][k] / y[r];
+        for (int i = 1; i <= n; ++i) {
+            if (i == r || y[i] == 0) continue;
+            for (int k = 1; k <= n; ++k) B[i][k] = B[i][k] + y[i] * B[r][k];
+        }
+    }
+};
+
+struct Caso {
+    std::string nome;
+    int n;
+    int atraso;
+    std::vector<int> inertes;  // rows no pivot touches; their columns mirror column `espelho`
+    int espelho;
+    int linhasDePivo;  // pivots fall on the first this many eligible rows (repeats)
+    double esparsidade;  // share of zeros in the entering columns
+};
+
+// The starting inverse: a random sparse matrix, with the inert rows e_i and their columns
+// the negative of the mirror's.
+void Inicia(std::mt19937_64& g, const Caso& caso, InversaPlena& plena, InversaBase& inversa) {
+    std::uniform_real_distribution<double> valor(-2.0, 2.0);
+    std::bernoulli_distribution cheia(0.3);
+    std::vector<char> inerte(static_cast<std::size_t>(caso.n) + 1, 0);
+    for (const int i : caso.inertes) inerte[static_cast<std::size_t>(i)] = 1;
+    for (int i = 1; i <= caso.n; ++i) {
+        if (inerte[static_cast<std::size_t>(i)]) {
+            plena.B[i][i] = 1;
+            continue;
+        }
+        for (int k = 1; k <= caso.n; ++k)
+            if (!inerte[static_cast<std::size_t>(k)])
+                plena.B[i][k] = i == k ? 1.0 + std::fabs(valor(g)) : (cheia(g) ? valor(g) : 0.0);
+    }
+    for (const int k : caso.inertes)
+        for (int i = 1; i <= caso.n; ++i)
+            if (!inerte[static_cast<std::size_t>(i)]) plena.B[i][k] = -plena.B[i][caso.espelho];
+    inversa.Redimensiona(caso.n, caso.inertes, caso.espelho, caso.atraso);
+    for (int i = 1; i <= caso.n; ++i)
+        for (int k = 1; k <= caso.n; ++k) inversa.Define(i, k, plena.B[i][k]);
+}
+
+void ConfereTudo(InversaBase& inversa, const InversaPlena& plena, const std::string& onde) {
+    for (int i = 1; i <= plena.n; ++i)
+        for (int k = 1; k <= plena.n; ++k)
+            ASSERT_EQ(inversa.valor(i, k), plena.B[i][k]) << onde << " [" << i << ", " << k << "]";
+}
+
+TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
+    const std::vector<Caso> casos = {
+        {"sem atraso", 23, 1, {}, 0, 23, 0.6},
+        {"atraso 4", 23, 4, {}, 0, 23, 0.6},
+        {"atraso 16", 40, 16, {}, 0, 40, 0.7},
+        // The same few rows pivot again and again: a group of pivots on one column then holds
+        // the same pivot row twice.
+        {"linhas repetidas", 31, 16, {}, 0, 3, 0.5},
+        {"linhas inertes", 37, 8, {2, 5, 6, 30}, 9, 37, 0.6},
+        {"colunas densas", 17, 16, {}, 0, 17, 0.0},
+    };
+    for (const Caso& caso : casos) {
+        std::mt19937_64 g(std::hash<std::string>{}(caso.nome));
+        InversaPlena plena(caso.n);
+        InversaBase inversa;
+        Inicia(g, caso, plena, inversa);
+        std::vector<int> elegiveis;  // not inert
+        for (int i = 1; i <= caso.n; ++i)
+            if (std::find(caso.inertes.begin(), caso.inertes.end(), i) == caso.inertes.end())
+                elegiveis.push_back(i);
+        std::uniform_real_distribution<double> valor(-3.0, 3.0);
+        std::bernoulli_distribution zero(caso.esparsidade);
+        std::vector<double> pivo(static_cast<std::size_t>(caso.n) + 1);
+        std::vector<int> naoNulosPivo;
+        for (int passo = 0; passo < 150; ++passo) {
+            const std::string onde = caso.nome + ", pivo " + std::to_string(passo);
+            // An entering column on the eligible rows, and its updated column both ways.
+            std::vector<double> c(static_cast<std::size_t>(caso.n) + 1, 0.0);
+            std::vector<int> naoNulos;
+            for (const int j : elegiveis)
+                if (!zero(g)) {
+                    c[static_cast<std::size_t>(j)] = valor(g);
+                    naoNulos.push_back(j);
+                }
+            const int objeto = elegiveis[g() % elegiveis.size()];
+            const std::vector<double> esperado = plena.Coluna(naoNulos, c, objeto);
+            std::vector<double> y(static_cast<std::size_t>(caso.n) + 1, 0.0);
+            inversa.ColunaAtualizada(naoNulos, c.data(), objeto, y.data());
+            for (int i = 1; i <= caso.n; ++i) ASSERT_EQ(y[i], esperado[i]) << onde << " y " << i;
+            // A pivot row with a usable y(r) among the allowed rows.
+            const int limite = std::min<int>(caso.linhasDePivo, static_cast<int>(elegiveis.size()));
+            int r = 0;
+            for (int tentativa = 0; tentativa < 50 && r == 0; ++tentativa) {
+                const int candidata = elegiveis[g() % static_cast<std::size_t>(limite)];
+                if (std::fabs(y[candidata]) > 0.05) r = candidata;
+            }
+            if (r == 0) continue;
+            inversa.PreparaPivo(r, y.data(), pivo.data(), naoNulosPivo);
+            plena.Pivo(r, y);
+            for (int k = 1; k <= caso.n; ++k) ASSERT_EQ(pivo[k], plena.B[r][k]) << onde << " linha " << k;
+            for (const int k : naoNulosPivo) ASSERT_NE(pivo[k], 0) << onde;
+            inversa.AplicaPivo();
+            if (passo % 37 == 0) ConfereTudo(inversa, plena, onde);
+        }
+        ConfereTudo(inversa, plena, caso.nome + ", no fim");
+    }
+}
+
+TEST(InversaBase, PivoInfinitoSoMudaAsLinhasQueOPivoMuda) {
+    // A row entry near the largest double over a small y(r) overflows to infinity: the rows
+    // the pivot leaves alone must keep their values (0 x infinity would make them NaN).
+    const int n = 6;
+    InversaPlena plena(n);
+    InversaBase inversa;
+    inversa.Redimensiona(n, {}, 0, 8);
+    for (int i = 1; i <= n; ++i) plena.B[i][i] = 1;
+    plena.B[2][3] = std::numeric_limits<double>::max();
+    plena.B[4][3] = 0.5;
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= n; ++k) inversa.Define(i, k, plena.B[i][k]);
+    std::vector<double> y = {0, 0.25, -1e-3, 0, 0, 2.0, 0};
+    std::vector<double> pivo(n + 1);
+    std::vector<int> naoNulosPivo;
+    inversa.PreparaPivo(2, y.data(), pivo.data(), naoNulosPivo);
+    plena.Pivo(2, y);
+    inversa.AplicaPivo();
+    ASSERT_TRUE(std::isinf(plena.B[2][3]));
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= n; ++k) {
+            const double v = inversa.valor(i, k);
+            if (std::isnan(plena.B[i][k]))
+                EXPECT_TRUE(std::isnan(v)) << i << ", " << k;
+            else
+                EXPECT_EQ(v, plena.B[i][k]) << i << ", " << k;
+        }
+}
+
+}  // namespace
+}  // namespace tirvano
