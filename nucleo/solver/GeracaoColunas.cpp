@@ -307,6 +307,8 @@ private:
     bool SegundaPrecificacao(double& d, int& t);
     template <typename Inutil>
     void MelhorTipo(double inicial, Inutil inutil, double& d, int& t);
+    template <typename Inutil>
+    double ValorQueNaoServe(int k, double d, int t, Inutil inutil) const;
     void EntraPadrao(const Vetor& padrao, int t);
 
     void IniciaAuxiliar();
@@ -549,6 +551,13 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
         const double inferiorK = inferior[k];
         // In order of (bound, k): once one type is out, every later one is too.
         if (inutil(inferiorK) || inferiorK > d || (inferiorK == d && k > t)) break;
+        // A knapsack that cannot reach the value this type needs to win, or to be of use at
+        // all, is not solved: proving that it cannot is cheaper. Leaving out a type that
+        // cannot win changes neither the winner nor, when there is none of use, the outcome.
+        // (With a work limit every pattern of the plain pricing is counted, so it stays plain.)
+        if (opcoes_.limiteTrabalho == 0 &&
+            MochilaNaoPassaDe(inst_, k, mochila_, ValorQueNaoServe(k, d, t, inutil)))
+            continue;
         const double F = MochilaOrdenada(inst_, k, padrao_, mochila_);
         const double G = inst_.ComprimentoObjeto[k] - F - VetorDual_[m_ + k];
         if (G < d || (G == d && k < t)) {
@@ -557,6 +566,27 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
             melhorPadrao_ = padrao_;
         }
     }
+}
+
+// A knapsack value F at or below which type k neither wins against (d, t) nor is of use:
+// its reduced cost G = L(k) - F - pi(m+k) is then above d, or equal to it with k after t, or
+// `inutil`. G only grows as F falls, and `inutil` holds for every G above some value, so the
+// largest such F found is a threshold for all below it. -infinity when none is found.
+template <typename Inutil>
+double Simplex::ValorQueNaoServe(int k, double d, int t, Inutil inutil) const {
+    const double L = inst_.ComprimentoObjeto[k];
+    const double pi = VetorDual_[m_ + k];
+    const auto naoServe = [&](double F) {
+        const double G = L - F - pi;
+        return inutil(G) || G > d || (G == d && k > t);
+    };
+    // The lower of the two thresholds, d and the one of `inutil` (-1e-5).
+    double F = L - pi - std::min(d, -kTolerancia);
+    for (int passo = 0; passo < 8 && std::isfinite(F); ++passo) {
+        if (naoServe(F)) return F;
+        F = std::nextafter(F, -std::numeric_limits<double>::infinity());
+    }
+    return -std::numeric_limits<double>::infinity();
 }
 
 // The check before declaring optimality: the same pricing with the bound of every item of

@@ -418,6 +418,10 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
 
 namespace {
 
+// A proof that a knapsack stays below a value gives up after this many patterns: the
+// knapsack itself is then solved, and a long proof would only add to it.
+constexpr std::uint64_t kPadroesDaProva = 256;
+
 // The enumeration polls the cancellation token once per this many + 1 patterns.
 constexpr std::uint32_t kIntervaloCancelamento = (1u << 14) - 1;
 
@@ -456,6 +460,28 @@ public:
     }
 
     int numMelhor() const { return numMelhor_; }
+
+    // Whether no pattern of the enumeration's tree is worth more than `alvo`: the same walk,
+    // pruned only by the relaxation with its rounding margin and with `alvo` in place of the
+    // best value, so that whatever it leaves out is worth at most `alvo`. False as soon as a
+    // pattern worth more is met, or when the relaxation is not usable.
+    bool NenhumAcimaDe(double alvo) {
+        if (!comRelaxacao_) return false;
+        Preenche(0, L_);
+        bool provado = false;
+        std::uint64_t n = 1;
+        for (;; ++n) {
+            if ((topo_ > 0 ? pValor_[topo_] : 0.0) > alvo) break;
+            const int passo = RetrocedeAcimaDe(alvo);
+            if (passo == 0) {
+                provado = true;
+                break;
+            }
+            if (passo < 0 || n == kPadroesDaProva) break;
+        }
+        espaco_.padroesVisitados += n;
+        return provado;
+    }
 
 private:
     // Greedy fill of the active positions from index j of the list on, with the given
@@ -534,13 +560,47 @@ private:
     // entries after r in the residual. Pruning such a subtree changes nothing, since the
     // enumeration would meet no strictly better pattern in it.
     bool SemMelhoraAbaixo(int j, std::int64_t a, double valorAntes, std::int64_t residuo) const {
-        if (!comRelaxacao_) return false;
+        return comRelaxacao_ && NadaAcimaAbaixo(j, a, valorAntes, residuo, melhorValor_);
+    }
+
+    // Whether every pattern of that subtree is worth at most `valor` (needs comRelaxacao_).
+    bool NadaAcimaAbaixo(int j, std::int64_t a, double valorAntes, std::int64_t residuo,
+                         double valor) const {
         double resto = 0;
         if (precoAtiva_[j] > 0) {
             resto = static_cast<double>(a - 1) * precoAtiva_[j];
             if (j + 1 <= espaco_.numPositivas) resto += RelaxacaoDesde(espaco_, j + 1, residuo);
         }
-        return valorAntes + resto + margem_ <= melhorValor_;
+        return valorAntes + resto + margem_ <= valor;
+    }
+
+    // Retrocede for NenhumAcimaDe: lowers the last count whose subtree may hold a pattern
+    // worth more than `alvo` and refills after it (1); 0 when there is none; -1 when such a
+    // subtree has only items of price 0 or less after the prefix, which the relaxation does
+    // not bound below the prefix: the proof gives up there rather than walk it.
+    int RetrocedeAcimaDe(double alvo) {
+        while (topo_ > 0) {
+            const int j = pAtiva_[topo_];
+            const std::int64_t a = pQuant_[topo_];
+            const double valorAntes = topo_ > 1 ? pValor_[topo_ - 1] : 0.0;
+            const std::int64_t compAntes = topo_ > 1 ? pComp_[topo_ - 1] : 0;
+            const std::int64_t tamanho = tamanhoAtiva_[j];
+            const std::int64_t residuo = L_ - compAntes - tamanho * (a - 1);
+            if (!NadaAcimaAbaixo(j, a, valorAntes, residuo, alvo)) {
+                if (!(precoAtiva_[j] > 0)) return -1;
+                if (a - 1 == 0) {
+                    --topo_;
+                } else {
+                    pQuant_[topo_] = a - 1;
+                    pValor_[topo_] = valorAntes + static_cast<double>(a - 1) * precoAtiva_[j];
+                    pComp_[topo_] = compAntes + tamanho * (a - 1);
+                }
+                Preenche(j + 1, residuo);
+                return 1;
+            }
+            --topo_;
+        }
+        return 0;
     }
 
     const int m_;
@@ -652,6 +712,14 @@ double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochil
             static_cast<std::int32_t>(e.melhorQuant[static_cast<std::size_t>(q)]);
     }
     return melhorValor;
+}
+
+bool MochilaNaoPassaDe(const Instancia& inst, int k, EspacoMochila& e, double alvo) {
+    assert(e.m == inst.m);
+    assert(k >= 1 && k <= inst.Nb);
+    if (e.precoNaoFinito) return false;
+    Enumeracao enumeracao(e, ComprimentoUtil(inst, k));
+    return enumeracao.NenhumAcimaDe(alvo);
 }
 
 double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, const Vetor& limite,

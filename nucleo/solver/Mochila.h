@@ -102,6 +102,12 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
 void FixaLimites(const Vetor& limite, EspacoMochila& espaco);
 double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& espaco);
 
+// Whether MochilaOrdenada(inst, k, ...) surely returns `alvo` or less, shown by a search
+// that only proves it: cheaper than the knapsack when the answer is yes, and stopped as soon
+// as it meets a pattern worth more. False means "not shown", not "more". Counts the patterns
+// it visits like MochilaOrdenada.
+bool MochilaNaoPassaDe(const Instancia& inst, int k, EspacoMochila& espaco, double alvo);
+
 // A number that MochilaOrdenada(inst, k, ...) never exceeds for an object of length L:
 // the linear relaxation (items in ratio order, the last one fractional), tightened on that
 // last item (taken whole or not at all), plus a margin that covers every rounding of the

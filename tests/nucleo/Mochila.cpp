@@ -227,6 +227,50 @@ TEST(Mochila, OrdemPorRazaoReparadaIgualAOrdenacaoEstavel) {
 // A cap on the patterns enumerated: the greedy fill with a cap of 1, never more than the
 // exact value, the exact result with a cap the search does not reach, and the count of
 // patterns visited grows by at most the cap per call.
+// The proof that a knapsack stays at or below a value, which lets the pricing skip types
+// that cannot win: it may fail to show it, but never claims it wrongly, and it does show it
+// when the value is above the relaxation.
+TEST(Mochila, ProvaDeQueNaoPassaNuncaErra) {
+    std::mt19937 gerador(31);
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    int provadas = 0;
+    for (int caso = 0; caso < 2000; ++caso) {
+        const int m = sorteia(2, 18);
+        std::vector<int> tamanhos, demandas;
+        for (int i = 0; i < m; ++i) {
+            tamanhos.push_back(sorteia(2, 90));
+            demandas.push_back(sorteia(0, 5));
+        }
+        const Instancia inst = CriaInstancia({sorteia(20, 600)}, {1}, tamanhos, demandas);
+        const bool positivos = caso % 3 != 0;
+        VetorReal preco(m);
+        for (int i = 1; i <= m; ++i) {
+            const double base = inst.TamanhoItem[i] * (sorteia(1, 8) / 4.0);
+            preco[i] = positivos ? base : base - sorteia(0, 4) * 9.5;
+        }
+        EspacoMochila espaco;
+        OrdenaPorRazao(inst, preco, espaco);
+        FixaLimites(inst.DemandaItem, espaco);
+        Vetor padrao;
+        const double v = MochilaOrdenada(inst, 1, padrao, espaco);
+        const double limitante = LimitanteMochila(espaco, inst.ComprimentoObjeto[1]);
+        const double abaixo = std::nextafter(v, -std::numeric_limits<double>::infinity());
+        for (const double alvo : {abaixo, v - 0.5, v - 3.0, v, v + 0.25, v + 2.0, limitante,
+                                  limitante + 1.0}) {
+            const bool prova = MochilaNaoPassaDe(inst, 1, espaco, alvo);
+            if (prova) {
+                EXPECT_LE(v, alvo) << "caso " << caso << " alvo " << alvo;
+                ++provadas;
+            }
+        }
+        EXPECT_FALSE(MochilaNaoPassaDe(inst, 1, espaco, abaixo)) << "caso " << caso;
+        if (positivos && std::isfinite(limitante)) {
+            EXPECT_TRUE(MochilaNaoPassaDe(inst, 1, espaco, limitante + 1.0)) << "caso " << caso;
+        }
+    }
+    EXPECT_GT(provadas, 2000);
+}
+
 TEST(Mochila, LimiteDePadroesDevolveOMelhorVisto) {
     std::mt19937 gerador(7);
     auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
