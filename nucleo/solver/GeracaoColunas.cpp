@@ -536,18 +536,28 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
         if (!inutil(inferiorK)) ordemTipos_.push_back(k);
     }
     const double* inferior = limiteInferior_.data();
-    // Taken from a heap in the order of (bound, k): the loop mostly stops after a few types,
-    // so a full sort would be wasted.
+    // Taken in the order of (bound, k): the first, the lowest, by a scan; after its knapsack
+    // only the types that can still come before the best (d, t) are kept, in a heap. The
+    // loop mostly stops after a few types, so a sort, or a heap of all, would be wasted.
     const auto depois = [inferior](int a, int b) {
         return inferior[b] < inferior[a] || (inferior[b] == inferior[a] && b < a);
     };
-    std::make_heap(ordemTipos_.begin(), ordemTipos_.end(), depois);
     d = inicial;
     t = 0;
+    bool primeiro = true;
     while (!ordemTipos_.empty()) {
-        std::pop_heap(ordemTipos_.begin(), ordemTipos_.end(), depois);
-        const int k = ordemTipos_.back();
-        ordemTipos_.pop_back();
+        int k;
+        if (primeiro) {
+            const auto menor = std::min_element(ordemTipos_.begin(), ordemTipos_.end(),
+                                                [&depois](int a, int b) { return depois(b, a); });
+            k = *menor;
+            *menor = ordemTipos_.back();
+            ordemTipos_.pop_back();
+        } else {
+            std::pop_heap(ordemTipos_.begin(), ordemTipos_.end(), depois);
+            k = ordemTipos_.back();
+            ordemTipos_.pop_back();
+        }
         const double inferiorK = inferior[k];
         // In order of (bound, k): once one type is out, every later one is too.
         if (inutil(inferiorK) || inferiorK > d || (inferiorK == d && k > t)) break;
@@ -564,6 +574,17 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
             d = G;
             t = k;
             melhorPadrao_ = padrao_;
+        }
+        if (primeiro) {
+            // (d, t) only falls: a type that would stop the loop now would stop it later.
+            ordemTipos_.erase(std::remove_if(ordemTipos_.begin(), ordemTipos_.end(),
+                                             [&](int j) {
+                                                 return inferior[j] > d ||
+                                                        (inferior[j] == d && j > t);
+                                             }),
+                              ordemTipos_.end());
+            std::make_heap(ordemTipos_.begin(), ordemTipos_.end(), depois);
+            primeiro = false;
         }
     }
 }

@@ -207,8 +207,10 @@ TEST(Mochila, OrdemPorRazaoReparadaIgualAOrdenacaoEstavel) {
             for (int c = 0; c < mudam; ++c) {
                 const int i = sorteia(1, m);
                 const int tipo = sorteia(0, 20);
+                // Infinite prices, and -0 beside 0: equal ratios keep the item order.
                 preco[i] = tipo == 0   ? std::numeric_limits<double>::infinity()
                            : tipo == 1 ? -std::numeric_limits<double>::infinity()
+                           : tipo == 2 ? -0.0
                                        : sorteia(-3, 8) + sorteia(0, 1) * 0.5;
             }
             OrdenaPorRazao(inst, preco, espaco);
