@@ -16,6 +16,7 @@
 #include "metodos/RelaxacoesPartilhadas.h"
 #include "modelo/Erros.h"
 #include "modelo/GeometriaPadrao.h"
+#include "solver/TarefaAuxiliar.h"
 
 namespace tirvano {
 
@@ -63,8 +64,11 @@ void CriaRelatorio(const Instancia& inst, const std::string& caminho,
     const int total = static_cast<int>(metodos.size());
     // Each relaxation of this instance is solved once for all the methods.
     RelaxacoesPartilhadas partilhadas;
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (threads <= 0) threads = ProcessadoresDisponiveis();
     threads = std::min(threads, total);
+    // Processors no worker uses are free from the start for the solves under way.
+    const int semTrabalhador = ProcessadoresDisponiveis() - threads;
+    if (semTrabalhador > 0) partilhadas.ProcessadorLivre(semTrabalhador);
 
     if (threads == 1) {
         ParametrosExecucao comPartilhadas = parametros;

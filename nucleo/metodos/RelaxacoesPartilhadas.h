@@ -44,7 +44,9 @@ public:
     // left): from now on one large solve here at a time may price on a second thread, as a
     // run alone does. A method waiting here for another's solve frees its processor the
     // same way while it waits. Only the speed depends on it.
-    void ProcessadorLivre() { processadoresLivres_.fetch_add(1, std::memory_order_relaxed); }
+    void ProcessadorLivre(int quantos = 1) {
+        processadoresLivres_.fetch_add(quantos, std::memory_order_relaxed);
+    }
 
     // Relaxations kept and relaxations handed out without a solve, for tests and measurement.
     int guardadas() const;

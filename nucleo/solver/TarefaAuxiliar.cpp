@@ -92,13 +92,15 @@ void TarefaAuxiliar::Laco() {
     }
 }
 
-bool HaProcessadorParaAuxiliar() {
+int ProcessadoresDisponiveis() {
 #ifdef __linux__
-    // The processors this process may run on, which can be fewer than the machine's.
     cpu_set_t conjunto;
-    if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0) return CPU_COUNT(&conjunto) >= 2;
+    if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0)
+        return std::max(1, CPU_COUNT(&conjunto));
 #endif
-    return std::thread::hardware_concurrency() >= 2;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
+
+bool HaProcessadorParaAuxiliar() { return ProcessadoresDisponiveis() >= 2; }
 
 }  // namespace tirvano

@@ -38,6 +38,9 @@ private:
     std::thread thread_;
 };
 
+// The processors this process may run on (at least 1), which can be fewer than the machine's.
+int ProcessadoresDisponiveis();
+
 // Whether a second thread can run beside this one (this process may use two or more
 // processors).
 bool HaProcessadorParaAuxiliar();
