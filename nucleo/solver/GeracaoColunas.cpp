@@ -40,11 +40,11 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "modelo/GeometriaPadrao.h"
 #include "solver/InversaBase.h"
+#include "solver/MemoriaBases.h"
 #include "solver/Mochila.h"
 #include "solver/TarefaAuxiliar.h"
 #include "solver/GeracaoColunasDetalhada.h"
@@ -58,143 +58,6 @@ constexpr double kPenalidade = 10000;           // cost of the artificial column
 constexpr double kCustoReduzidoInicial = 10000;  // starting d of pattern pricing
 constexpr double kTetoRazao = 20000;             // ratios at or above it are not taken first
 constexpr double kSemTeto = std::numeric_limits<double>::infinity();
-
-std::uint64_t Mistura(std::uint64_t z) {
-    z += 0x9e3779b97f4a7c15ULL;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
-// The bases met since the last pivot with a step above 1e-5. A basis is the column at each
-// position r = 1..n (its ObjetoPadrao entry and rows 1..n of the matrix). Columns are
-// interned once, so that a basis is n column numbers and its hash is updated in O(1) per
-// pivot; equality is always checked in full, never taken from the hash. A column is kept
-// only while the current basis or a remembered one holds it: when the memory is cleared,
-// the slots of every other column are reused, so the store stays near n columns.
-class MemoriaBases {
-public:
-    void Inicia(const SolucaoCorte& sol, int n) {
-        n_ = n;
-        colunas_.clear();
-        hashColuna_.clear();
-        livres_.clear();
-        usadas_.clear();
-        indiceColunas_.clear();
-        idPosicao_.assign(static_cast<std::size_t>(n) + 1, 0);
-        hashBase_ = 0;
-        for (int r = 1; r <= n; ++r) {
-            idPosicao_[static_cast<std::size_t>(r)] = Interna(sol, r);
-            hashBase_ += HashPosicao(r, idPosicao_[static_cast<std::size_t>(r)]);
-        }
-        Esquece();
-        Lembra();
-    }
-
-    // Called after each pivot at position r with step theta. Returns true when the new
-    // basis is one remembered: the solve is cycling.
-    bool AposPivo(const SolucaoCorte& sol, int r, double theta) {
-        const int id = Interna(sol, r);
-        hashBase_ -= HashPosicao(r, idPosicao_[static_cast<std::size_t>(r)]);
-        idPosicao_[static_cast<std::size_t>(r)] = id;
-        hashBase_ += HashPosicao(r, id);
-        if (theta > kTolerancia) Esquece();
-        const bool repetida = theta <= kTolerancia && Lembrada();
-        Lembra();
-        return repetida;
-    }
-
-private:
-    static std::uint64_t HashPosicao(int r, int id) {
-        return Mistura((static_cast<std::uint64_t>(r) << 32) ^ static_cast<std::uint64_t>(id));
-    }
-
-    std::size_t largura() const { return static_cast<std::size_t>(n_) + 1; }
-    std::int32_t* Coluna(int id) { return colunas_.data() + static_cast<std::size_t>(id) * largura(); }
-
-    int Interna(const SolucaoCorte& sol, int r) {
-        const std::int32_t objeto = sol.ObjetoPadrao[r];
-        const std::int32_t* coluna = sol.MatrizPadroes.coluna(r);
-        std::uint64_t h = Mistura(static_cast<std::uint32_t>(objeto));
-        for (int i = 1; i <= n_; ++i)
-            if (coluna[i] != 0)
-                h = Mistura(h ^ ((static_cast<std::uint64_t>(i) << 32) |
-                                 static_cast<std::uint32_t>(coluna[i])));
-        auto [inicio, fim] = indiceColunas_.equal_range(h);
-        for (auto it = inicio; it != fim; ++it) {
-            const std::int32_t* guardada = Coluna(it->second);
-            if (guardada[0] == objeto && std::equal(coluna + 1, coluna + n_ + 1, guardada + 1))
-                return it->second;
-        }
-        int id;
-        if (!livres_.empty()) {
-            id = livres_.back();
-            livres_.pop_back();
-        } else {
-            id = static_cast<int>(hashColuna_.size());
-            colunas_.resize(colunas_.size() + largura());
-            hashColuna_.push_back(0);
-        }
-        std::int32_t* destino = Coluna(id);
-        destino[0] = objeto;
-        std::copy(coluna + 1, coluna + n_ + 1, destino + 1);
-        hashColuna_[static_cast<std::size_t>(id)] = h;
-        indiceColunas_.emplace(h, id);
-        usadas_.push_back(id);
-        return id;
-    }
-
-    // Forgets every remembered basis and frees the columns the current basis does not hold.
-    void Esquece() {
-        bases_.clear();
-        indiceBases_.clear();
-        naBase_.assign(hashColuna_.size(), 0);
-        for (int r = 1; r <= n_; ++r) naBase_[static_cast<std::size_t>(idPosicao_[static_cast<std::size_t>(r)])] = 1;
-        std::size_t mantidas = 0;
-        for (const int id : usadas_) {
-            if (naBase_[static_cast<std::size_t>(id)]) {
-                usadas_[mantidas++] = id;
-                continue;
-            }
-            auto [inicio, fim] = indiceColunas_.equal_range(hashColuna_[static_cast<std::size_t>(id)]);
-            for (auto it = inicio; it != fim; ++it)
-                if (it->second == id) {
-                    indiceColunas_.erase(it);
-                    break;
-                }
-            livres_.push_back(id);
-        }
-        usadas_.resize(mantidas);
-    }
-
-    bool Lembrada() const {
-        const std::size_t n = static_cast<std::size_t>(n_);
-        auto [inicio, fim] = indiceBases_.equal_range(hashBase_);
-        for (auto it = inicio; it != fim; ++it)
-            if (std::equal(idPosicao_.begin() + 1, idPosicao_.end(),
-                           bases_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(it->second) * n)))
-                return true;
-        return false;
-    }
-
-    void Lembra() {
-        const int indice = static_cast<int>(bases_.size() / static_cast<std::size_t>(n_));
-        bases_.insert(bases_.end(), idPosicao_.begin() + 1, idPosicao_.end());
-        indiceBases_.emplace(hashBase_, indice);
-    }
-
-    int n_ = 0;
-    std::vector<std::int32_t> colunas_;  // n + 1 entries per slot: ObjetoPadrao, rows 1..n
-    std::vector<std::uint64_t> hashColuna_;
-    std::vector<int> livres_;   // free slots
-    std::vector<int> usadas_;   // slots in use
-    std::vector<char> naBase_;
-    std::unordered_multimap<std::uint64_t, int> indiceColunas_;
-    std::vector<int> idPosicao_;
-    std::uint64_t hashBase_ = 0;
-    std::vector<int> bases_;  // n column numbers per remembered basis
-    std::unordered_multimap<std::uint64_t, int> indiceBases_;
-};
 
 enum class FimSolucao { Otimo, SemLinhaQueSai };
 
@@ -714,12 +577,13 @@ void Simplex::AtualizaBase(int r, double theta, double d, int t) {
     InversaBase_.PreparaPivo(r, y, pivo_.base1(), linhaPivo_);
     const double* pivo = pivo_.base1();
     double* x = sol_.QuantPadrao.base1();
-    x[r] = theta;
+    // Only the rows with y(i) != 0 change (chosen without a branch), and row r takes theta.
     for (int i = 1; i <= n_; ++i) {
         const double yi = y[i];
-        if (i == r || yi == 0) continue;
-        x[i] = x[i] + theta * yi;
+        const double novo = x[i] + theta * yi;
+        x[i] = yi != 0 ? novo : x[i];
     }
+    x[r] = theta;
     double* pi = VetorDual_.base1();
     for (const int k : linhaPivo_) pi[k] = pi[k] + d * pivo[k];
 }
@@ -784,7 +648,7 @@ FimSolucao Simplex::Resolve(double penalidade) {
         InversaBase_.AplicaPivo();
         ++pivos_;
         if (auxiliar_) escolhaAuxiliar_.AposPivo();
-        if (!ciclando_) ciclando_ = memoria_.AposPivo(sol_, r, theta);
+        if (!ciclando_) ciclando_ = memoria_.AposPivo(sol_, r, theta, kTolerancia);
     }
     return FimSolucao::Otimo;
 }

@@ -418,20 +418,30 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
     const int s = Vaga(total_);
     double* P = pPendente(s);
     double* Y = yPendente(s);
-    for (int q = 1; q <= nc; ++q) {
-        const double entrada = -linha[q] / yr;
-        P[q] = entrada;
-        pivo[guardada_[static_cast<std::size_t>(q)]] = entrada;
-        Y[q] = y[guardada_[static_cast<std::size_t>(q)]];
+    for (int q = 1; q <= nc; ++q) P[q] = -linha[q] / yr;
+    if (inertes_.empty()) {
+        std::copy(P + 1, P + nc + 1, pivo + 1);
+        std::copy(y + 1, y + nc + 1, Y + 1);
+    } else {
+        for (int q = 1; q <= nc; ++q) {
+            pivo[guardada_[static_cast<std::size_t>(q)]] = P[q];
+            Y[q] = y[guardada_[static_cast<std::size_t>(q)]];
+        }
     }
     Y[rq] = 0;  // the pivot row is replaced, not added to
     linhaPendente_[static_cast<std::size_t>(s)] = rq;
     ++total_;
     // -(-a) / y(r) is exactly -(-a / y(r)): an inert column stays the mirror's negative.
     for (const int i : inertes_) pivo[i] = -pivo[espelho_];
-    naoNulosPivo.clear();
-    for (int k = 1; k <= n_; ++k)
-        if (pivo[k] != 0) naoNulosPivo.push_back(k);
+    // The nonzero columns, listed without a branch (about a third of them are zero, at random).
+    naoNulosPivo.resize(static_cast<std::size_t>(n_));
+    int* lista = naoNulosPivo.data();
+    int numNaoNulos = 0;
+    for (int k = 1; k <= n_; ++k) {
+        lista[numNaoNulos] = k;
+        numNaoNulos += pivo[k] != 0;
+    }
+    naoNulosPivo.resize(static_cast<std::size_t>(numNaoNulos));
 }
 
 void InversaBase::AplicaPivo() {

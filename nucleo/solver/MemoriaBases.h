@@ -1,0 +1,67 @@
+#pragma once
+// The bases a revised simplex met since its last pivot with a step above the tolerance, so
+// that a run of degenerate pivots that brings one back (the solve is cycling) is seen.
+
+#include <cstdint>
+#include <vector>
+
+#include "modelo/SolucaoCorte.h"
+
+namespace tirvano {
+
+// A basis is the column at each position r = 1..n (its ObjetoPadrao entry and rows 1..n of
+// the matrix). Columns are interned, so that a basis is n column numbers and its hash is
+// updated in O(1) per pivot; the bases of a run are kept as its first one and the position
+// and column each pivot changed, and equality is always checked in full, never taken from
+// the hash. A column is kept while the current basis or a remembered one holds it: the
+// store is cleaned, when the run ends, once it holds twice as many columns as a basis.
+class MemoriaBases {
+public:
+    // The basis of `sol` is the first one remembered.
+    void Inicia(const SolucaoCorte& sol, int n);
+
+    // Called after each pivot at position r with step `passo` (`tolerancia` tells a proper
+    // step from a degenerate one). Returns true when the new basis is one remembered.
+    bool AposPivo(const SolucaoCorte& sol, int r, double passo, double tolerancia);
+
+private:
+    int Interna(const SolucaoCorte& sol, int r);
+    int ProcuraColuna(const std::int32_t* coluna, std::int32_t objeto, std::uint64_t h) const;
+    void GuardaNoIndice(int id);
+    void LimpaColunas();
+    void Esquece();
+    void Lembra(int r, int id);
+    bool Lembrada() const;
+    std::size_t largura() const { return static_cast<std::size_t>(n_) + 1; }
+    std::int32_t* Coluna(int id) { return colunas_.data() + static_cast<std::size_t>(id) * largura(); }
+    const std::int32_t* Coluna(int id) const {
+        return colunas_.data() + static_cast<std::size_t>(id) * largura();
+    }
+
+    int n_ = 0;
+    // The column store: n + 1 entries per slot (ObjetoPadrao, rows 1..n), each slot's hash,
+    // the free slots and an open-addressing index of the slots in use (-1: empty).
+    std::vector<std::int32_t> colunas_;
+    std::vector<std::uint64_t> hashColuna_;
+    std::vector<int> livres_;
+    int emUso_ = 0;
+    std::vector<int> indiceColunas_;
+    // The current basis: the column at each position, and its hash.
+    std::vector<int> idPosicao_;
+    std::uint64_t hashBase_ = 0;
+    // The run: its first basis, then (position, column) per pivot; basis i of the run is the
+    // first with the first i changes made. An open-addressing index of their hashes; a slot
+    // belongs to the run only when it carries the run's number.
+    std::vector<int> primeiraBase_;
+    std::vector<int> posicaoMudada_, colunaMudada_;
+    struct Lembranca {
+        std::uint64_t hash;
+        int base;
+        std::uint32_t corrida;
+    };
+    std::vector<Lembranca> indiceBases_;
+    int basesLembradas_ = 0;
+    std::uint32_t corrida_ = 0;
+};
+
+}  // namespace tirvano
