@@ -67,19 +67,17 @@ void FechaSse2(double* y, const double* soma, const double* obj, int n) {
 
 template <int G>
 void PassaSse2(double* col, const double* const* y, const double* p, std::size_t tamanho) {
-    const double* y0 = y[0];
-    const double* y1 = y[G > 1 ? 1 : 0];
-    const double* y2 = y[G > 2 ? 2 : 0];
-    const double* y3 = y[G > 3 ? 3 : 0];
-    const __m128d p0 = _mm_set1_pd(p[0]);
-    const __m128d p1 = _mm_set1_pd(p[G > 1 ? 1 : 0]);
-    const __m128d p2 = _mm_set1_pd(p[G > 2 ? 2 : 0]);
-    const __m128d p3 = _mm_set1_pd(p[G > 3 ? 3 : 0]);
+    const double* yl[G];
+    __m128d pl[G];
+#pragma GCC unroll 4
+    for (int a = 0; a < G; ++a) {
+        yl[a] = y[a];
+        pl[a] = _mm_set1_pd(p[a]);
+    }
     for (std::size_t i = 0; i < tamanho; i += 2) {
-        __m128d v = _mm_add_pd(_mm_loadu_pd(col + i), _mm_mul_pd(_mm_loadu_pd(y0 + i), p0));
-        if constexpr (G > 1) v = _mm_add_pd(v, _mm_mul_pd(_mm_loadu_pd(y1 + i), p1));
-        if constexpr (G > 2) v = _mm_add_pd(v, _mm_mul_pd(_mm_loadu_pd(y2 + i), p2));
-        if constexpr (G > 3) v = _mm_add_pd(v, _mm_mul_pd(_mm_loadu_pd(y3 + i), p3));
+        __m128d v = _mm_loadu_pd(col + i);
+#pragma GCC unroll 4
+        for (int a = 0; a < G; ++a) v = _mm_add_pd(v, _mm_mul_pd(_mm_loadu_pd(yl[a] + i), pl[a]));
         _mm_storeu_pd(col + i, v);
     }
 }
@@ -107,20 +105,18 @@ __attribute__((target("avx2"))) void FechaAvx2(double* y, const double* soma, co
 template <int G>
 __attribute__((target("avx2"))) void PassaAvx2(double* col, const double* const* y,
                                                 const double* p, std::size_t tamanho) {
-    const double* y0 = y[0];
-    const double* y1 = y[G > 1 ? 1 : 0];
-    const double* y2 = y[G > 2 ? 2 : 0];
-    const double* y3 = y[G > 3 ? 3 : 0];
-    const __m256d p0 = _mm256_set1_pd(p[0]);
-    const __m256d p1 = _mm256_set1_pd(p[G > 1 ? 1 : 0]);
-    const __m256d p2 = _mm256_set1_pd(p[G > 2 ? 2 : 0]);
-    const __m256d p3 = _mm256_set1_pd(p[G > 3 ? 3 : 0]);
+    const double* yl[G];
+    __m256d pl[G];
+#pragma GCC unroll 4
+    for (int a = 0; a < G; ++a) {
+        yl[a] = y[a];
+        pl[a] = _mm256_set1_pd(p[a]);
+    }
     for (std::size_t i = 0; i < tamanho; i += 4) {
-        __m256d v = _mm256_add_pd(_mm256_loadu_pd(col + i),
-                                  _mm256_mul_pd(_mm256_loadu_pd(y0 + i), p0));
-        if constexpr (G > 1) v = _mm256_add_pd(v, _mm256_mul_pd(_mm256_loadu_pd(y1 + i), p1));
-        if constexpr (G > 2) v = _mm256_add_pd(v, _mm256_mul_pd(_mm256_loadu_pd(y2 + i), p2));
-        if constexpr (G > 3) v = _mm256_add_pd(v, _mm256_mul_pd(_mm256_loadu_pd(y3 + i), p3));
+        __m256d v = _mm256_loadu_pd(col + i);
+#pragma GCC unroll 4
+        for (int a = 0; a < G; ++a)
+            v = _mm256_add_pd(v, _mm256_mul_pd(_mm256_loadu_pd(yl[a] + i), pl[a]));
         _mm256_storeu_pd(col + i, v);
     }
 }
@@ -128,20 +124,18 @@ __attribute__((target("avx2"))) void PassaAvx2(double* col, const double* const*
 template <int G>
 __attribute__((target("avx512f"))) void PassaAvx512(double* col, const double* const* y,
                                                     const double* p, std::size_t tamanho) {
-    const double* y0 = y[0];
-    const double* y1 = y[G > 1 ? 1 : 0];
-    const double* y2 = y[G > 2 ? 2 : 0];
-    const double* y3 = y[G > 3 ? 3 : 0];
-    const __m512d p0 = _mm512_set1_pd(p[0]);
-    const __m512d p1 = _mm512_set1_pd(p[G > 1 ? 1 : 0]);
-    const __m512d p2 = _mm512_set1_pd(p[G > 2 ? 2 : 0]);
-    const __m512d p3 = _mm512_set1_pd(p[G > 3 ? 3 : 0]);
+    const double* yl[G];
+    __m512d pl[G];
+#pragma GCC unroll 4
+    for (int a = 0; a < G; ++a) {
+        yl[a] = y[a];
+        pl[a] = _mm512_set1_pd(p[a]);
+    }
     for (std::size_t i = 0; i < tamanho; i += 8) {
-        __m512d v = _mm512_add_pd(_mm512_loadu_pd(col + i),
-                                  _mm512_mul_pd(_mm512_loadu_pd(y0 + i), p0));
-        if constexpr (G > 1) v = _mm512_add_pd(v, _mm512_mul_pd(_mm512_loadu_pd(y1 + i), p1));
-        if constexpr (G > 2) v = _mm512_add_pd(v, _mm512_mul_pd(_mm512_loadu_pd(y2 + i), p2));
-        if constexpr (G > 3) v = _mm512_add_pd(v, _mm512_mul_pd(_mm512_loadu_pd(y3 + i), p3));
+        __m512d v = _mm512_loadu_pd(col + i);
+#pragma GCC unroll 4
+        for (int a = 0; a < G; ++a)
+            v = _mm512_add_pd(v, _mm512_mul_pd(_mm512_loadu_pd(yl[a] + i), pl[a]));
         _mm512_storeu_pd(col + i, v);
     }
 }
@@ -283,6 +277,7 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
 #ifdef TIRVANO_X86
     vetor_ = VetorDoProcessador();
 #endif
+    vetor_ = std::min(vetor_, vetorMaximo_);
     atraso_ = atraso;
     yPendente_.assign(passo_ * static_cast<std::size_t>(atraso), 0.0);
     pPendente_.assign(passo_ * static_cast<std::size_t>(atraso), 0.0);

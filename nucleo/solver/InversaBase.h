@@ -33,6 +33,9 @@ public:
                       int atraso = kAtrasoPadrao);
     void Zera();
     int n() const { return n_; }
+    // The widest vector instructions to use, from the next Redimensiona on: 0 SSE2, 1 AVX2,
+    // 2 AVX-512 (the default), never wider than the processor has. For tests.
+    void LimitaVetor(int maximo) { vetorMaximo_ = maximo; }
 
     // B^-1[i, k], 1-based. Writes to an inert row or column are implied and not stored;
     // Define is for the starting inverse, before any pivot.
@@ -73,7 +76,8 @@ private:
     std::size_t passo_ = 0;  // doubles per column: nc + 1 (slot 0 spare) rounded up to 8
     std::vector<double> dados_;
     std::vector<double> soma_, yc_, linha_;
-    int vetor_ = 0;  // widest vector instructions the processor has: 0 SSE2, 1 AVX2, 2 AVX-512
+    int vetor_ = 0;  // widest vector instructions in use: 0 SSE2, 1 AVX2, 2 AVX-512
+    int vetorMaximo_ = 2;
 
     // The pivots some column still lacks, in a ring of atraso_ places: pivot number p sits in
     // place p mod atraso_ with its stored pivot row, its updated column (0 in the rows it

@@ -47,6 +47,7 @@ struct Caso {
     std::string nome;
     int n;
     int atraso;
+    int vetorMaximo;  // widest vector instructions: 0 SSE2, 1 AVX2, 2 AVX-512 (when there)
     std::vector<int> inertes;  // rows no pivot touches; their columns mirror column `espelho`
     int espelho;
     int linhasDePivo;  // pivots fall on the first this many eligible rows (repeats)
@@ -72,6 +73,7 @@ void Inicia(std::mt19937_64& g, const Caso& caso, InversaPlena& plena, InversaBa
     for (const int k : caso.inertes)
         for (int i = 1; i <= caso.n; ++i)
             if (!inerte[static_cast<std::size_t>(i)]) plena.B[i][k] = -plena.B[i][caso.espelho];
+    inversa.LimitaVetor(caso.vetorMaximo);
     inversa.Redimensiona(caso.n, caso.inertes, caso.espelho, caso.atraso);
     for (int i = 1; i <= caso.n; ++i)
         for (int k = 1; k <= caso.n; ++k) inversa.Define(i, k, plena.B[i][k]);
@@ -85,14 +87,17 @@ void ConfereTudo(InversaBase& inversa, const InversaPlena& plena, const std::str
 
 TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
     const std::vector<Caso> casos = {
-        {"sem atraso", 23, 1, {}, 0, 23, 0.6},
-        {"atraso 4", 23, 4, {}, 0, 23, 0.6},
-        {"atraso 16", 40, 16, {}, 0, 40, 0.7},
+        {"sem atraso", 23, 1, 2, {}, 0, 23, 0.6},
+        {"atraso 4", 23, 4, 2, {}, 0, 23, 0.6},
+        {"atraso 16", 40, 16, 2, {}, 0, 40, 0.7},
+        {"atraso 16, SSE2", 40, 16, 0, {}, 0, 40, 0.7},
+        {"atraso 16, AVX2", 40, 16, 1, {}, 0, 40, 0.7},
         // The same few rows pivot again and again: a group of pivots on one column then holds
         // the same pivot row twice.
-        {"linhas repetidas", 31, 16, {}, 0, 3, 0.5},
-        {"linhas inertes", 37, 8, {2, 5, 6, 30}, 9, 37, 0.6},
-        {"colunas densas", 17, 16, {}, 0, 17, 0.0},
+        {"linhas repetidas", 31, 16, 2, {}, 0, 3, 0.5},
+        {"linhas repetidas, SSE2", 31, 16, 0, {}, 0, 3, 0.5},
+        {"linhas inertes", 37, 8, 2, {2, 5, 6, 30}, 9, 37, 0.6},
+        {"colunas densas", 17, 16, 2, {}, 0, 17, 0.0},
     };
     for (const Caso& caso : casos) {
         std::mt19937_64 g(std::hash<std::string>{}(caso.nome));
