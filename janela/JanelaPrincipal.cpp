@@ -1168,6 +1168,8 @@ void JanelaPrincipal::comecaExecucao(const QString& descricao, bool relatorio) {
     barraProgresso_->setVisible(relatorio);
     barraProgresso_->setRange(0, static_cast<int>(MetodosDoRelatorio().size()));
     barraProgresso_->setValue(0);
+    metodosConcluidos_.clear();
+    barraProgresso_->setToolTip(QString());
     botaoCancelar_->setEnabled(true);
     faixaExecucao_->show();
     habilitaEntrada(false);
@@ -1198,10 +1200,20 @@ void JanelaPrincipal::atualizaRelogio() {
             : QStringLiteral("Interrompendo: %1 — %2").arg(descricaoExecucao_, tempo));
 }
 
+// The bar counts the report's methods done; its tip names them, in the order they ended,
+// and the ones still running or waiting, in the report's order.
 void JanelaPrincipal::progressoRelatorio(int feitos, int total, const QString& metodo) {
     barraProgresso_->setRange(0, total);
     barraProgresso_->setValue(feitos);
-    barraProgresso_->setToolTip(QStringLiteral("Concluído: %1").arg(metodo));
+    metodosConcluidos_ << metodo;
+    QStringList faltam;
+    for (const DescricaoMetodo* d : MetodosDoRelatorio()) {
+        const QString nome = Texto(d->rotuloMenu);
+        if (!metodosConcluidos_.contains(nome)) faltam << nome;
+    }
+    QString dica = QStringLiteral("Concluídos: ") + metodosConcluidos_.join(QStringLiteral("; "));
+    if (!faltam.isEmpty()) dica += QStringLiteral("\nEm curso ou por começar: ") + faltam.join(QStringLiteral("; "));
+    barraProgresso_->setToolTip(dica);
 }
 
 void JanelaPrincipal::progressoBusca(const ProgressoMetodo& figuras) {

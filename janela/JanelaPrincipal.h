@@ -176,6 +176,7 @@ private:
     bool preenchendo_ = false;  // the grids are being filled from the instance
     bool encerramentoConfirmado_ = false;
     QString descricaoExecucao_;
+    QStringList metodosConcluidos_;  // of the report under way, in the order they ended
     Preferencias preferencias_;
 
     QLabel* Label2;

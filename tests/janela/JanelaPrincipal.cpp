@@ -402,6 +402,14 @@ private slots:
         const QByteArray conteudo = f.readAll();
         QVERIFY(conteudo.startsWith("\r\nDados do Problema de Corte de Estoque:\r\n"));
         QCOMPARE(conteudo.count("Tempo de Execu"), 9);
+        // The progress bar's tip names every method done, and none left.
+        const QString dica =
+            janela()->findChild<QProgressBar*>(QStringLiteral("BarraProgresso"))->toolTip();
+        QVERIFY2(dica.startsWith(QStringLiteral("Concluídos: ")), qPrintable(dica));
+        QVERIFY2(!dica.contains(QStringLiteral("Em curso")), qPrintable(dica));
+        for (const DescricaoMetodo* d : MetodosDoRelatorio())
+            QVERIFY2(dica.contains(QString::fromUtf8(d->rotuloMenu.data(), d->rotuloMenu.size())),
+                     qPrintable(dica));
         // The report leaves the solution panel alone and shows the nine results side by side,
         // in the report's order; the least loss of an integer plan stands out.
         confereSolucaoVazia();
