@@ -15,10 +15,6 @@ namespace tirvano {
 
 namespace {
 
-QString Texto(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Runs `trabalho`, turning whatever it throws into the end's message: nothing may escape
 // the worker thread.
 template <typename F>
@@ -140,11 +136,10 @@ bool ExecucaoEmSegundoPlano::iniciaRelatorio(const Instancia& inst, const QStrin
                     &metodo, r.status, r.temPlano, r.objetos, r.temPlano ? r.plano.NumPadroes : 0,
                     r.perda, r.tempo};
                 fim->resumos.push_back(resumo);
-                const QString nome = Texto(metodo.rotuloMenu);
                 QMetaObject::invokeMethod(
                     this,
-                    [this, numero, feitos, total, nome] {
-                        if (numero == execucao_ && ativa_) emit progresso(feitos, total, nome);
+                    [this, numero, feitos, total, resumo] {
+                        if (numero == execucao_ && ativa_) emit progresso(feitos, total, resumo);
                     },
                     Qt::QueuedConnection);
             };

@@ -73,8 +73,8 @@ public:
     void interrompeEAguarda();
 
 signals:
-    // The report finished one more method.
-    void progresso(int feitos, int total, const QString& metodo);
+    // The report finished one more method, with these figures.
+    void progresso(int feitos, int total, const tirvano::ResumoMetodo& resumo);
     // A searching method's best loss or bound improved (the latest figures of the current run).
     void progressoBusca(const tirvano::ProgressoMetodo& figuras);
     void terminou(const tirvano::FimExecucao& fim);

@@ -1156,6 +1156,8 @@ void JanelaPrincipal::ResolvetodaseGerarelatrio1Click() {
     if (caminho.isEmpty()) return;
     preferencias_.definePastaRelatorio(QFileInfo(caminho).absolutePath());
     comecaExecucao(QStringLiteral("Relatório"), true);
+    comparacao_->iniciaRelatorio(MetodosDoRelatorio());
+    AbasSolucao->setCurrentWidget(comparacao_);
     execucao_->iniciaRelatorio(inst_, caminho, geracao_);
 }
 
@@ -1201,11 +1203,13 @@ void JanelaPrincipal::atualizaRelogio() {
 }
 
 // The bar counts the report's methods done; its tip names them, in the order they ended,
-// and the ones still running or waiting, in the report's order.
-void JanelaPrincipal::progressoRelatorio(int feitos, int total, const QString& metodo) {
+// and the ones still running or waiting, in the report's order. The comparison fills in as
+// they end.
+void JanelaPrincipal::progressoRelatorio(int feitos, int total, const ResumoMetodo& resumo) {
     barraProgresso_->setRange(0, total);
     barraProgresso_->setValue(feitos);
-    metodosConcluidos_ << metodo;
+    comparacao_->acrescenta(resumo);
+    metodosConcluidos_ << Texto(resumo.metodo->rotuloMenu);
     QStringList faltam;
     for (const DescricaoMetodo* d : MetodosDoRelatorio()) {
         const QString nome = Texto(d->rotuloMenu);
@@ -1240,6 +1244,8 @@ void JanelaPrincipal::terminouExecucao(const FimExecucao& fim) {
     relogioTela_->stop();
     faixaExecucao_->hide();
     habilitaEntrada(true);
+    if (fim.tipo == FimExecucao::Tipo::Relatorio && (fim.cancelado || !fim.erro.isEmpty()))
+        comparacao_->interrompe();
     if (fim.geracao != geracao_) {
         statusBar()->showMessage(
             QStringLiteral("Resultado descartado: os dados mudaram durante a execução."), 10000);

@@ -43,6 +43,7 @@ class CaixaInstrucoes;
 class ExecucaoEmSegundoPlano;
 class TabelaComparacao;
 struct FimExecucao;
+struct ResumoMetodo;
 enum class CampoInstancia;
 
 class JanelaPrincipal : public QMainWindow {
@@ -135,7 +136,7 @@ private:
     void comecaExecucao(const QString& descricao, bool relatorio);
     void habilitaEntrada(bool habilitada);
     void atualizaRelogio();
-    void progressoRelatorio(int feitos, int total, const QString& metodo);
+    void progressoRelatorio(int feitos, int total, const ResumoMetodo& resumo);
     void progressoBusca(const ProgressoMetodo& figuras);
     void terminouExecucao(const FimExecucao& fim);
     void mostraResultado(const DescricaoMetodo& metodo, const ResultadoMetodo& r, bool cancelado);

@@ -1,6 +1,7 @@
 #include "janela/TabelaComparacao.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -51,48 +52,105 @@ TabelaComparacao::TabelaComparacao(QWidget* pai) : QTableWidget(0, NumColunas, p
 }
 
 void TabelaComparacao::limpa() {
+    metodosEmCurso_.clear();
+    concluidos_.clear();
+    interrompido_ = false;
     setRowCount(0);
 }
 
 void TabelaComparacao::mostra(const std::vector<ResumoMetodo>& resumos) {
+    metodosEmCurso_.clear();
+    concluidos_.clear();
+    interrompido_ = false;
+    std::vector<const DescricaoMetodo*> metodos;
+    std::vector<const ResumoMetodo*> figuras;
+    for (const ResumoMetodo& r : resumos) {
+        metodos.push_back(r.metodo);
+        figuras.push_back(&r);
+    }
+    Preenche(metodos, figuras);
+    // The report's order until the user sorts by a column.
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void TabelaComparacao::iniciaRelatorio(const std::vector<const DescricaoMetodo*>& metodos) {
+    metodosEmCurso_ = metodos;
+    concluidos_.clear();
+    interrompido_ = false;
+    Preenche(metodos, std::vector<const ResumoMetodo*>(metodos.size(), nullptr));
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void TabelaComparacao::acrescenta(const ResumoMetodo& resumo) {
+    if (std::find(metodosEmCurso_.begin(), metodosEmCurso_.end(), resumo.metodo) ==
+        metodosEmCurso_.end())
+        return;
+    concluidos_.push_back(resumo);
+    Atualiza();
+}
+
+void TabelaComparacao::interrompe() {
+    if (metodosEmCurso_.empty()) return;
+    interrompido_ = true;
+    Atualiza();
+}
+
+void TabelaComparacao::Atualiza() {
+    std::vector<const ResumoMetodo*> figuras(metodosEmCurso_.size(), nullptr);
+    for (const ResumoMetodo& r : concluidos_)
+        for (std::size_t i = 0; i < metodosEmCurso_.size(); ++i)
+            if (metodosEmCurso_[i] == r.metodo) figuras[i] = &r;
+    const int coluna = horizontalHeader()->sortIndicatorSection();
+    const Qt::SortOrder ordem = horizontalHeader()->sortIndicatorOrder();
+    Preenche(metodosEmCurso_, figuras);
+    if (coluna >= 0) sortItems(coluna, ordem);
+}
+
+void TabelaComparacao::Preenche(const std::vector<const DescricaoMetodo*>& metodos,
+                                const std::vector<const ResumoMetodo*>& resumos) {
     setSortingEnabled(false);
     setRowCount(0);
     double menor = std::numeric_limits<double>::infinity();
-    for (const ResumoMetodo& r : resumos)
-        if (r.temPlano && !EhRelaxacao(*r.metodo)) menor = std::min(menor, r.perda);
+    for (const ResumoMetodo* r : resumos)
+        if (r != nullptr && r->temPlano && !EhRelaxacao(*r->metodo)) menor = std::min(menor, r->perda);
 
     const double semValor = std::numeric_limits<double>::infinity();  // sorts last
-    setRowCount(static_cast<int>(resumos.size()));
-    for (int linha = 0; linha < static_cast<int>(resumos.size()); ++linha) {
-        const ResumoMetodo& r = resumos[static_cast<std::size_t>(linha)];
-        const bool relaxacao = EhRelaxacao(*r.metodo);
-        auto* metodo = new Celula(Texto(r.metodo->rotuloMenu), r.metodo->ordemRelatorio);
-        metodo->setToolTip(Texto(r.metodo->dica));
+    setRowCount(static_cast<int>(metodos.size()));
+    for (int linha = 0; linha < static_cast<int>(metodos.size()); ++linha) {
+        const DescricaoMetodo& d = *metodos[static_cast<std::size_t>(linha)];
+        const ResumoMetodo* r = resumos[static_cast<std::size_t>(linha)];
+        const bool relaxacao = EhRelaxacao(d);
+        const bool temPlano = r != nullptr && r->temPlano;
+        auto* metodo = new Celula(Texto(d.rotuloMenu), d.ordemRelatorio);
+        metodo->setToolTip(Texto(d.dica));
         auto numero = [&](double valor, const QString& texto) {
             auto* c = new Celula(texto, valor);
             c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             return c;
         };
-        QTableWidgetItem* objetos = r.temPlano
-                                        ? numero(r.objetos, TextoValorPlano(r.objetos, relaxacao))
+        QTableWidgetItem* objetos = temPlano
+                                        ? numero(r->objetos, TextoValorPlano(r->objetos, relaxacao))
                                         : numero(semValor, QStringLiteral("—"));
-        QTableWidgetItem* padroes = r.temPlano ? numero(r.padroes, QString::number(r.padroes))
-                                               : numero(semValor, QStringLiteral("—"));
-        QTableWidgetItem* perda = r.temPlano ? numero(r.perda, TextoValorPlano(r.perda, relaxacao))
+        QTableWidgetItem* padroes = temPlano ? numero(r->padroes, QString::number(r->padroes))
                                              : numero(semValor, QStringLiteral("—"));
-        if (r.temPlano && relaxacao) {
-            objetos->setToolTip(TextoExato(r.objetos));
+        QTableWidgetItem* perda = temPlano ? numero(r->perda, TextoValorPlano(r->perda, relaxacao))
+                                           : numero(semValor, QStringLiteral("—"));
+        if (temPlano && relaxacao) {
+            objetos->setToolTip(TextoExato(r->objetos));
             perda->setToolTip(QStringLiteral("Limitante inferior da perda de qualquer plano: ") +
-                              TextoExato(r.perda));
+                              TextoExato(r->perda));
         }
-        QTableWidgetItem* tempo = numero(r.tempo, TextoTempo(r.tempo));
-        QString factivel = r.temPlano ? QStringLiteral("Sim") : QStringLiteral("Não");
-        if (r.status == StatusMetodo::Cancelado) factivel = QStringLiteral("Interrompido");
-        auto* colunaFactivel = new Celula(factivel, r.temPlano ? 0 : 1);
+        QTableWidgetItem* tempo = r != nullptr ? numero(r->tempo, TextoTempo(r->tempo))
+                                               : numero(semValor, QStringLiteral("—"));
+        QString factivel = interrompido_ ? QStringLiteral("Interrompido") : QStringLiteral("Em curso");
+        if (r != nullptr) factivel = temPlano ? QStringLiteral("Sim") : QStringLiteral("Não");
+        if (r != nullptr && r->status == StatusMetodo::Cancelado)
+            factivel = QStringLiteral("Interrompido");
+        auto* colunaFactivel = new Celula(factivel, r == nullptr ? 2 : temPlano ? 0 : 1);
 
         const QList<QTableWidgetItem*> celulas = {metodo, objetos, padroes,
                                                   perda,  tempo,   colunaFactivel};
-        const bool melhor = r.temPlano && !relaxacao && r.perda == menor;
+        const bool melhor = temPlano && !relaxacao && r->perda == menor;
         for (int c = 0; c < NumColunas; ++c) {
             QTableWidgetItem* celula = celulas[c];
             celula->setData(PapelDestaque, melhor);
@@ -106,11 +164,9 @@ void TabelaComparacao::mostra(const std::vector<ResumoMetodo>& resumos) {
             setItem(linha, c, celula);
         }
         if (melhor)
-            metodo->setToolTip(Texto(r.metodo->dica) +
+            metodo->setToolTip(Texto(d.dica) +
                                QStringLiteral("\nMenor perda entre os planos inteiros."));
     }
-    // The report's order until the user sorts by a column.
-    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
 }
 

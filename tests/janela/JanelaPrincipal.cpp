@@ -394,6 +394,13 @@ private slots:
         CaixaVista fim;
         teste::RespondeArquivo(caminho, [&] { teste::RespondeCaixa(&fim, QStringLiteral("OK")); });
         acao("ResolvetodaseGerarelatrio1")->trigger();
+        // While it runs the comparison shows the nine methods, each "Em curso" until it ends.
+        auto* tabela = janela()->findChild<TabelaComparacao*>(QStringLiteral("TabelaComparacao"));
+        QVERIFY(tabela);
+        QCOMPARE(peca<QTabWidget>("AbasSolucao")->currentWidget(), tabela);
+        QCOMPARE(tabela->rowCount(), 9);
+        for (int l = 0; l < tabela->rowCount(); ++l)
+            QCOMPARE(tabela->item(l, TabelaComparacao::ColFactivel)->text(), QStringLiteral("Em curso"));
         esperaFim();
         QVERIFY(fim.apareceu);
         QCOMPARE(fim.texto, QStringLiteral("O Arquivo ") + caminho + QStringLiteral(" foi criado ! "));
@@ -413,8 +420,6 @@ private slots:
         // The report leaves the solution panel alone and shows the nine results side by side,
         // in the report's order; the least loss of an integer plan stands out.
         confereSolucaoVazia();
-        auto* tabela = janela()->findChild<TabelaComparacao*>(QStringLiteral("TabelaComparacao"));
-        QVERIFY(tabela);
         QCOMPARE(peca<QTabWidget>("AbasSolucao")->currentWidget(), tabela);
         const std::vector<const DescricaoMetodo*> ordem = MetodosDoRelatorio();
         QCOMPARE(tabela->rowCount(), static_cast<int>(ordem.size()));
@@ -613,6 +618,16 @@ private slots:
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("antigo"));
+        // The methods that had not ended read "Interrompido", none "Em curso".
+        auto* tabela = janela()->findChild<TabelaComparacao*>(QStringLiteral("TabelaComparacao"));
+        QCOMPARE(tabela->rowCount(), 9);
+        int interrompidos = 0;
+        for (int l = 0; l < tabela->rowCount(); ++l) {
+            const QString situacao = tabela->item(l, TabelaComparacao::ColFactivel)->text();
+            QVERIFY2(situacao != QStringLiteral("Em curso"), qPrintable(situacao));
+            interrompidos += situacao == QStringLiteral("Interrompido");
+        }
+        QVERIFY(interrompidos >= 1);
         QVERIFY(!faixa->isVisible());
         QVERIFY(entradaHabilitada());
         confereSolucaoVazia();
