@@ -205,11 +205,11 @@ struct MudancaLinha {
     std::uint64_t pivo;
 };
 
-// linha[q] for q = inicio..n takes, in order, the pivots of `mudancas` that column q has not
-// taken (aplicados[q] <= the pivot's number).
-void MudaLinhaEscalar(double* linha, const std::uint64_t* aplicados, int inicio, int n,
+// linha[q] for q = inicio..fim takes, in order, the pivots of `mudancas` that column q has
+// not taken (aplicados[q] <= the pivot's number).
+void MudaLinhaEscalar(double* linha, const std::uint64_t* aplicados, int inicio, int fim,
                       const MudancaLinha* mudancas, int numMudancas) {
-    for (int q = inicio; q <= n; ++q) {
+    for (int q = inicio; q <= fim; ++q) {
         double v = linha[q];
         for (int a = 0; a < numMudancas; ++a) {
             const MudancaLinha& m = mudancas[a];
@@ -223,10 +223,11 @@ void MudaLinhaEscalar(double* linha, const std::uint64_t* aplicados, int inicio,
 #ifdef TIRVANO_X86
 // The same, four columns at a time; returns the first column left undone.
 __attribute__((target("avx2"))) int MudaLinhaAvx2(double* linha, const std::uint64_t* aplicados,
-                                                   int n, const MudancaLinha* mudancas,
+                                                   int inicio, int fim,
+                                                   const MudancaLinha* mudancas,
                                                    int numMudancas) {
-    int q = 1;
-    for (; q + 3 <= n; q += 4) {
+    int q = inicio;
+    for (; q + 3 <= fim; q += 4) {
         __m256d v = _mm256_loadu_pd(linha + q);
         const __m256i feitos =
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aplicados + q));
@@ -283,12 +284,14 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     pPendente_.assign(passo_ * static_cast<std::size_t>(atraso), 0.0);
     linhaPendente_.assign(static_cast<std::size_t>(atraso), 0);
     aplicados_.assign(t, 0);
+    emDiaBloco_.assign(static_cast<std::size_t>(atraso), 0);
     total_ = 0;
 }
 
 void InversaBase::Zera() {
     std::fill(dados_.begin(), dados_.end(), 0.0);
     std::fill(aplicados_.begin(), aplicados_.end(), 0);
+    std::fill(emDiaBloco_.begin(), emDiaBloco_.end(), 0);
     total_ = 0;
 }
 
@@ -353,11 +356,25 @@ void InversaBase::LinhaAtual(int rq, double* linha) {
         if (troca || y != 0) mudancas[numMudancas++] = {pPendente(s), y, troca, p};
     }
     if (numMudancas == 0) return;
-    int q = 1;
+    // Block by block: a block takes only the pivots made since it was last brought up to
+    // date as a whole, the end of the list.
+    const int bloco = TamanhoDoBloco();
+    for (int b = 0; b * bloco < nc; ++b) {
+        int primeira = 0;
+        while (primeira < numMudancas && mudancas[primeira].pivo < emDiaBloco_[static_cast<std::size_t>(b)])
+            ++primeira;
+        if (primeira == numMudancas) continue;
+        const int inicio = b * bloco + 1;
+        const int fim = std::min(nc, (b + 1) * bloco);
+        int q = inicio;
 #ifdef TIRVANO_X86
-    if (vetor_ >= 1) q = MudaLinhaAvx2(linha, aplicados_.data(), nc, mudancas, numMudancas);
+        if (vetor_ >= 1)
+            q = MudaLinhaAvx2(linha, aplicados_.data(), inicio, fim, mudancas + primeira,
+                              numMudancas - primeira);
 #endif
-    MudaLinhaEscalar(linha, aplicados_.data(), q, nc, mudancas, numMudancas);
+        MudaLinhaEscalar(linha, aplicados_.data(), q, fim, mudancas + primeira,
+                         numMudancas - primeira);
+    }
 }
 
 void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const double* c,
@@ -440,10 +457,13 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
 }
 
 void InversaBase::AplicaPivo() {
-    // Each column in turn, once every atraso_ pivots: here those with q + total = 0 (mod atraso_).
-    const int primeira = static_cast<int>((static_cast<std::uint64_t>(atraso_) - total_ % static_cast<std::uint64_t>(atraso_)) %
-                                          static_cast<std::uint64_t>(atraso_));
-    for (int q = primeira == 0 ? atraso_ : primeira; q <= nc_; q += atraso_) PoeEmDia(q);
+    // Each column in turn, once every atraso_ pivots: the columns in blocks of about
+    // nc / atraso_, neighbours together, block total mod atraso_ now.
+    const int bloco = TamanhoDoBloco();
+    const int b = static_cast<int>(total_ % static_cast<std::uint64_t>(atraso_));
+    const int fim = std::min(nc_, (b + 1) * bloco);
+    for (int q = b * bloco + 1; q <= fim; ++q) PoeEmDia(q);
+    if (b * bloco < nc_) emDiaBloco_[static_cast<std::size_t>(b)] = total_;
 }
 
 }  // namespace tirvano

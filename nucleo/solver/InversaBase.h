@@ -11,8 +11,8 @@
 // that column's entry decides. So a column may lag a few pivots behind and take them later,
 // in order, while it sits in the cache: each one is loaded once for several pivots instead of
 // once for each. A column is brought up to date when it is read (the updated column), and
-// otherwise in turn, a few columns per pivot; the pivot row is computed from the lagging
-// entries and the pivots they still miss.
+// otherwise in turn, a block of neighbouring columns per pivot; the pivot row is computed
+// from the lagging entries and the pivots they still miss.
 
 #include <cstdint>
 #include <vector>
@@ -88,6 +88,11 @@ private:
     std::vector<std::uint64_t> aplicados_;
     std::vector<double> yPendente_, pPendente_;
     std::vector<int> linhaPendente_;
+    // The columns go up to date in blocks of neighbours (a multiple of 4 columns); block b
+    // was brought up to date as a whole after emDiaBloco_[b] pivots, so every column of it
+    // has taken at least those.
+    int TamanhoDoBloco() const { return ((nc_ + atraso_ - 1) / atraso_ + 3) / 4 * 4; }
+    std::vector<std::uint64_t> emDiaBloco_;
 };
 
 }  // namespace tirvano
