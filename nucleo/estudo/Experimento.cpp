@@ -13,19 +13,11 @@
 #include "metodos/Executor.h"
 #include "metodos/RelaxacoesPartilhadas.h"
 #include "modelo/GeometriaPadrao.h"
+#include "modelo/Mistura.h"
 
 namespace tirvano {
 
 namespace {
-
-// splitmix64: a full-avalanche mix, so neighbouring classes, counts and indices give
-// unrelated seeds.
-std::uint64_t Mistura(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
 
 ExecucaoExperimento ExecutaUm(const DescricaoMetodo& metodo, const Instancia& inst,
                               double limiteSegundos, RelaxacoesPartilhadas& partilhadas) {

@@ -407,6 +407,10 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
     };
     d = inicial;
     t = 0;
+    // Whether type j comes after the best (d, t) in that order, so that it cannot win.
+    const auto depoisDoMelhor = [&](int j) {
+        return inferior[j] > d || (inferior[j] == d && j > t);
+    };
     bool primeiro = true;
     while (!ordemTipos_.empty()) {
         int k;
@@ -421,9 +425,8 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
             k = ordemTipos_.back();
             ordemTipos_.pop_back();
         }
-        const double inferiorK = inferior[k];
         // In order of (bound, k): once one type is out, every later one is too.
-        if (inutil(inferiorK) || inferiorK > d || (inferiorK == d && k > t)) break;
+        if (inutil(inferior[k]) || depoisDoMelhor(k)) break;
         // A knapsack that cannot reach the value this type needs to win, or to be of use at
         // all, is not solved: proving that it cannot is cheaper. Leaving out a type that
         // cannot win changes neither the winner nor, when there is none of use, the outcome.
@@ -440,12 +443,9 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
         }
         if (primeiro) {
             // (d, t) only falls: a type that would stop the loop now would stop it later.
-            ordemTipos_.erase(std::remove_if(ordemTipos_.begin(), ordemTipos_.end(),
-                                             [&](int j) {
-                                                 return inferior[j] > d ||
-                                                        (inferior[j] == d && j > t);
-                                             }),
-                              ordemTipos_.end());
+            ordemTipos_.erase(
+                std::remove_if(ordemTipos_.begin(), ordemTipos_.end(), depoisDoMelhor),
+                ordemTipos_.end());
             std::make_heap(ordemTipos_.begin(), ordemTipos_.end(), depois);
             primeiro = false;
         }

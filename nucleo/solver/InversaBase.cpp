@@ -421,11 +421,12 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
     double* linha = linha_.data();
     LinhaAtual(rq, linha);
     // This pivot's place in the ring holds the pivot made atraso_ pivots ago: every column
-    // must have taken it (AplicaPivo sees to that; this only guards the ring).
+    // must have taken it (AplicaPivo sees to that; this only guards the ring, a block at a
+    // time).
     if (total_ >= static_cast<std::uint64_t>(atraso_)) {
         const std::uint64_t velho = total_ - static_cast<std::uint64_t>(atraso_);
-        for (int q = 1; q <= nc; ++q)
-            if (aplicados_[static_cast<std::size_t>(q)] <= velho) PoeEmDia(q);
+        for (int b = 0; b < atraso_; ++b)
+            if (emDiaBloco_[static_cast<std::size_t>(b)] <= velho) PoeEmDiaBloco(b);
     }
     const int s = Vaga(total_);
     double* P = pPendente(s);
@@ -459,11 +460,14 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
 void InversaBase::AplicaPivo() {
     // Each column in turn, once every atraso_ pivots: the columns in blocks of about
     // nc / atraso_, neighbours together, block total mod atraso_ now.
+    PoeEmDiaBloco(static_cast<int>(total_ % static_cast<std::uint64_t>(atraso_)));
+}
+
+void InversaBase::PoeEmDiaBloco(int b) {
     const int bloco = TamanhoDoBloco();
-    const int b = static_cast<int>(total_ % static_cast<std::uint64_t>(atraso_));
     const int fim = std::min(nc_, (b + 1) * bloco);
     for (int q = b * bloco + 1; q <= fim; ++q) PoeEmDia(q);
-    if (b * bloco < nc_) emDiaBloco_[static_cast<std::size_t>(b)] = total_;
+    emDiaBloco_[static_cast<std::size_t>(b)] = total_;
 }
 
 }  // namespace tirvano

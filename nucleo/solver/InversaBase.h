@@ -63,6 +63,8 @@ private:
     int Vaga(std::uint64_t pivo) const { return static_cast<int>(pivo % static_cast<std::uint64_t>(atraso_)); }
     // Applies the pivots column q (a stored position) still lacks.
     void PoeEmDia(int q);
+    // The same for every column of block b.
+    void PoeEmDiaBloco(int b);
     // Row rq (a stored position) of the current inverse, from the lagging columns.
     void LinhaAtual(int rq, double* linha);
 

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "modelo/Mistura.h"
+
 namespace tirvano {
 
 namespace {
-
-std::uint64_t Mistura(std::uint64_t z) {
-    z += 0x9e3779b97f4a7c15ULL;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
 
 std::uint64_t HashPosicao(int r, int id) {
     return Mistura((static_cast<std::uint64_t>(r) << 32) ^ static_cast<std::uint64_t>(id));
@@ -96,36 +91,38 @@ int MemoriaBases::Interna(const SolucaoCorte& sol, int r) {
     std::copy(coluna + 1, coluna + n_ + 1, destino + 1);
     hashColuna_[static_cast<std::size_t>(id)] = h;
     ++emUso_;
-    if (TamanhoDoIndice(static_cast<std::size_t>(emUso_)) > indiceColunas_.size()) {
-        // Grown: every column in use goes into a larger index (the free slots are not in it).
-        std::vector<char> livre(hashColuna_.size(), 0);
-        for (const int l : livres_) livre[static_cast<std::size_t>(l)] = 1;
-        indiceColunas_.assign(TamanhoDoIndice(static_cast<std::size_t>(emUso_)), -1);
-        for (std::size_t c = 0; c < hashColuna_.size(); ++c)
-            if (!livre[c]) GuardaNoIndice(static_cast<int>(c));
-    } else {
+    if (TamanhoDoIndice(static_cast<std::size_t>(emUso_)) > indiceColunas_.size())
+        RefazIndice();  // grown
+    else
         GuardaNoIndice(id);
-    }
     return id;
+}
+
+std::vector<char> MemoriaBases::SlotsEmUso() const {
+    std::vector<char> emUso(hashColuna_.size(), 1);
+    for (const int l : livres_) emUso[static_cast<std::size_t>(l)] = 0;
+    return emUso;
+}
+
+// The column index made again, sized for the columns in use (the free slots are not in it).
+void MemoriaBases::RefazIndice() {
+    const std::vector<char> emUso = SlotsEmUso();
+    indiceColunas_.assign(TamanhoDoIndice(static_cast<std::size_t>(emUso_)), -1);
+    for (std::size_t c = 0; c < emUso.size(); ++c)
+        if (emUso[c]) GuardaNoIndice(static_cast<int>(c));
 }
 
 // Keeps only the columns of the current basis (no basis of a run is remembered then).
 void MemoriaBases::LimpaColunas() {
     std::vector<char> naBase(hashColuna_.size(), 0);
     for (int r = 1; r <= n_; ++r) naBase[static_cast<std::size_t>(idPosicao_[static_cast<std::size_t>(r)])] = 1;
-    std::vector<char> livre(hashColuna_.size(), 0);
-    for (const int l : livres_) livre[static_cast<std::size_t>(l)] = 1;
-    std::fill(indiceColunas_.begin(), indiceColunas_.end(), -1);
-    emUso_ = 0;
-    for (std::size_t c = 0; c < hashColuna_.size(); ++c) {
-        if (livre[c]) continue;
-        if (naBase[c]) {
-            ++emUso_;
-            GuardaNoIndice(static_cast<int>(c));
-        } else {
+    const std::vector<char> emUso = SlotsEmUso();
+    for (std::size_t c = 0; c < emUso.size(); ++c)
+        if (emUso[c] && !naBase[c]) {
             livres_.push_back(static_cast<int>(c));
+            --emUso_;
         }
-    }
+    RefazIndice();
 }
 
 // A new run: no basis is remembered; the store is cleaned when it has grown.

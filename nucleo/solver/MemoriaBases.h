@@ -28,6 +28,8 @@ private:
     int Interna(const SolucaoCorte& sol, int r);
     int ProcuraColuna(const std::int32_t* coluna, std::int32_t objeto, std::uint64_t h) const;
     void GuardaNoIndice(int id);
+    std::vector<char> SlotsEmUso() const;
+    void RefazIndice();
     void LimpaColunas();
     void Esquece();
     void Lembra(int r, int id);

@@ -539,19 +539,26 @@ private:
             const std::int64_t residuo = L_ - compAntes - tamanho * (a - 1);
             if (r < m_) limitante = limitante + razao_[r + 1] * static_cast<double>(residuo);
             if (limitante > melhorValor_ && !SemMelhoraAbaixo(j, a, valorAntes, residuo)) {
-                if (a - 1 == 0) {
-                    --topo_;
-                } else {
-                    pQuant_[topo_] = a - 1;
-                    pValor_[topo_] = valorAntes + static_cast<double>(a - 1) * preco;
-                    pComp_[topo_] = compAntes + tamanho * (a - 1);
-                }
-                Preenche(j + 1, residuo);
+                BaixaEPreenche(j, a, valorAntes, compAntes, residuo);
                 return true;
             }
             --topo_;  // a(r) := 0, no evaluation in between
         }
         return false;
+    }
+
+    // The top count a of entry j lowered by one (popped when it reaches 0), then the greedy
+    // fill after j in the residual.
+    void BaixaEPreenche(int j, std::int64_t a, double valorAntes, std::int64_t compAntes,
+                        std::int64_t residuo) {
+        if (a - 1 == 0) {
+            --topo_;
+        } else {
+            pQuant_[topo_] = a - 1;
+            pValor_[topo_] = valorAntes + static_cast<double>(a - 1) * precoAtiva_[j];
+            pComp_[topo_] = compAntes + tamanhoAtiva_[j] * (a - 1);
+        }
+        Preenche(j + 1, residuo);
     }
 
     // Whether the subtree below the current pattern with a(r) lowered to at most a - 1 holds
@@ -588,14 +595,7 @@ private:
             const std::int64_t residuo = L_ - compAntes - tamanho * (a - 1);
             if (!NadaAcimaAbaixo(j, a, valorAntes, residuo, alvo)) {
                 if (!(precoAtiva_[j] > 0)) return -1;
-                if (a - 1 == 0) {
-                    --topo_;
-                } else {
-                    pQuant_[topo_] = a - 1;
-                    pValor_[topo_] = valorAntes + static_cast<double>(a - 1) * precoAtiva_[j];
-                    pComp_[topo_] = compAntes + tamanho * (a - 1);
-                }
-                Preenche(j + 1, residuo);
+                BaixaEPreenche(j, a, valorAntes, compAntes, residuo);
                 return 1;
             }
             --topo_;
