@@ -74,18 +74,45 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.razaoAnterior.resize(t);
 }
 
-// The stable merge of two sorted runs of n entries each into `saida`, done from both ends at
-// once: the front takes the first n entries of the merge, the back the last n, as two
-// independent chains. With runs of equal length neither end can run past its run.
-void MesclaParidade(const EspacoMochila::Chave* esquerda, const EspacoMochila::Chave* direita,
-                    EspacoMochila::Chave* saida, int n) {
-    const EspacoMochila::Chave* a = esquerda;
-    const EspacoMochila::Chave* b = direita;
-    const EspacoMochila::Chave* ua = esquerda + n - 1;
-    const EspacoMochila::Chave* ub = direita + n - 1;
-    EspacoMochila::Chave* frente = saida;
-    EspacoMochila::Chave* fundo = saida + 2 * n - 1;
-    for (int passo = 0; passo < n; ++passo) {
+// a before b in the order of the stable sort of entries given in item order: larger ratio
+// first, the lower item among equal ratios (no NaN here).
+bool Antes(const EspacoMochila::Chave& a, const EspacoMochila::Chave& b) {
+    return a.razao > b.razao || (!(b.razao > a.razao) && a.item < b.item);
+}
+
+// Sorts the n <= kGrupoOrdenado entries of g into saida by counting, for every entry, the
+// entries that come before it: the comparisons are independent of each other, unlike those
+// of a merge, and the order is strict, so the places are distinct.
+constexpr int kGrupoOrdenado = 8;
+
+void OrdenaGrupo(const EspacoMochila::Chave* g, int n, EspacoMochila::Chave* saida) {
+    int posicao[kGrupoOrdenado] = {};
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) {
+            // Antes(g[b], g[a]) without a branch: the outcomes are close to random.
+            const bool depois = (g[b].razao > g[a].razao) |
+                                (!(g[a].razao > g[b].razao) & (g[b].item < g[a].item));
+            posicao[a] += depois;
+            posicao[b] += !depois;
+        }
+    for (int a = 0; a < n; ++a) saida[posicao[a]] = g[a];
+}
+
+// The stable merge of two sorted runs whose lengths differ by at most 1, done from both ends
+// at once: the front takes the first entries of the merge, the back as many of the last, as
+// two independent chains, each as long as the shorter run, so that neither can run past its
+// run; an odd total leaves one entry in the middle, the one neither took.
+struct Mescla {
+    const EspacoMochila::Chave *a, *b, *ua, *ub;
+    EspacoMochila::Chave *frente, *fundo;
+    int passos;
+
+    Mescla(const EspacoMochila::Chave* esquerda, int n, const EspacoMochila::Chave* direita,
+           int nd, EspacoMochila::Chave* saida)
+        : a(esquerda), b(direita), ua(esquerda + n - 1), ub(direita + nd - 1), frente(saida),
+          fundo(saida + n + nd - 1), passos(std::min(n, nd)) {}
+
+    void Passo() {
         // Front: the right entry first only when its ratio is strictly larger.
         const bool direitaAntes = b->razao > a->razao;
         *frente++ = *(direitaAntes ? b : a);
@@ -97,33 +124,56 @@ void MesclaParidade(const EspacoMochila::Chave* esquerda, const EspacoMochila::C
         ua -= esquerdaDepois;
         ub -= !esquerdaDepois;
     }
-}
 
-// Stable sort by non-increasing ratio: the order of an insertion sort that moves an entry
-// past its predecessors only while their ratio is strictly smaller. Bottom-up merge sort
-// between two buffers, so that m = 300 costs m log m instead of m^2 per call; the merge
-// picks its source without a branch (the ratios are close to random, so a branch would
-// mostly be mispredicted). Returns the buffer that holds the result.
+    void Termina() {
+        if (frente == fundo) *frente = a <= ua ? *a : *b;
+    }
+};
+
+// Sort by non-increasing ratio of entries given in item order, ties keeping that order: the
+// order of an insertion sort that moves an entry past its predecessors only while their
+// ratio is strictly smaller. The entries are cut into 2^L stretches of nearly equal length
+// (at most 8), each sorted by counting, then merged pairwise level by level between two
+// buffers, so that m = 300 costs m log m instead of m^2 per call. The merges pick their
+// source without a branch (the ratios are close to random, so a branch would mostly be
+// mispredicted), and two merges of a level run side by side, four chains in all.
+// Returns the buffer that holds the result.
 EspacoMochila::Chave* OrdenaEstavel(EspacoMochila::Chave* v, EspacoMochila::Chave* aux, int m) {
-    for (int largura = 1; largura < m; largura *= 2) {
-        for (int inicio = 0; inicio < m; inicio += 2 * largura) {
-            const int meio = std::min(inicio + largura, m);
-            const int fim = std::min(inicio + 2 * largura, m);
-            if (meio - inicio == fim - meio) {
-                MesclaParidade(v + inicio, v + meio, aux + inicio, meio - inicio);
-                continue;
+    int trechos = 1;
+    while (m > kGrupoOrdenado * trechos) trechos *= 2;
+    // Stretch j of `numero` is [limite(j), limite(j + 1)): lengths differ by at most 1.
+    const auto limite = [m](int j, int numero) {
+        return static_cast<int>(static_cast<long long>(j) * m / numero);
+    };
+    for (int j = 0; j < trechos; ++j)
+        OrdenaGrupo(v + limite(j, trechos), limite(j + 1, trechos) - limite(j, trechos),
+                    aux + limite(j, trechos));
+    std::swap(v, aux);
+    for (int numero = trechos; numero > 1; numero /= 2) {
+        const auto mescla = [&](int par) {
+            const int inicio = limite(2 * par, numero);
+            const int meio = limite(2 * par + 1, numero);
+            const int fim = limite(2 * par + 2, numero);
+            return Mescla(v + inicio, meio - inicio, v + meio, fim - meio, aux + inicio);
+        };
+        int par = 0;
+        for (; par + 1 < numero / 2; par += 2) {
+            Mescla primeira = mescla(par);
+            Mescla segunda = mescla(par + 1);
+            const int comum = std::min(primeira.passos, segunda.passos);
+            for (int passo = 0; passo < comum; ++passo) {
+                primeira.Passo();
+                segunda.Passo();
             }
-            int a = inicio, b = meio, saida = inicio;
-            while (a < meio && b < fim) {
-                // The right entry goes first only when its ratio is strictly larger.
-                const bool direita = v[b].razao > v[a].razao;
-                const EspacoMochila::Chave* origem = direita ? v + b : v + a;
-                aux[saida++] = *origem;
-                b += direita;
-                a += !direita;
-            }
-            while (a < meio) aux[saida++] = v[a++];
-            while (b < fim) aux[saida++] = v[b++];
+            for (int passo = comum; passo < primeira.passos; ++passo) primeira.Passo();
+            for (int passo = comum; passo < segunda.passos; ++passo) segunda.Passo();
+            primeira.Termina();
+            segunda.Termina();
+        }
+        if (par < numero / 2) {
+            Mescla ultima = mescla(par);
+            for (int passo = 0; passo < ultima.passos; ++passo) ultima.Passo();
+            ultima.Termina();
         }
         std::swap(v, aux);
     }
@@ -148,12 +198,6 @@ void InsercaoDoEnunciado(EspacoMochila::Chave* v, int m) {
 }  // namespace
 
 namespace {
-
-// a before b in the order of the stable sort: larger ratio first, the lower item among equal
-// ratios (no NaN here).
-bool Antes(const EspacoMochila::Chave& a, const EspacoMochila::Chave& b) {
-    return a.razao > b.razao || (!(b.razao > a.razao) && a.item < b.item);
-}
 
 // The order of the last call repaired for the new ratios: the items whose ratio changed are
 // taken out, sorted, and merged back with the others in their old order, in O(m + k log k)
@@ -253,6 +297,10 @@ void PreparaLimitante(EspacoMochila& e, int numAtivas) {
     std::int64_t* comprimento = e.comprimentoAcumulado.data();
     double* valor = e.valorAcumulado.data();
     const std::int64_t maiorObjeto = e.maiorObjeto;
+    // The sums run in registers; past a gap in the leading positive entries they are no
+    // longer the cumulative ones, but then the bound is not usable anyway.
+    std::int64_t somaComprimento = 0;
+    double somaValor = 0;
     comprimento[0] = 0;
     valor[0] = 0;
     for (int j = 0; j < numAtivas; ++j) {
@@ -265,8 +313,10 @@ void PreparaLimitante(EspacoMochila& e, int numAtivas) {
             const std::int64_t u = limiteAtiva[j] * tamanhoAtiva[j] <= maiorObjeto
                                        ? limiteAtiva[j]
                                        : maiorObjeto / tamanhoAtiva[j];
-            comprimento[j + 1] = comprimento[j] + u * tamanhoAtiva[j];
-            valor[j + 1] = valor[j] + static_cast<double>(u) * precoAtiva[j];
+            somaComprimento = somaComprimento + u * tamanhoAtiva[j];
+            somaValor = somaValor + static_cast<double>(u) * precoAtiva[j];
+            comprimento[j + 1] = somaComprimento;
+            valor[j + 1] = somaValor;
             numPositivas = j + 1;
         }
     }
@@ -376,26 +426,40 @@ void LimitantesMochila(const EspacoMochila& e, const Vetor& comprimentos,
 void FixaLimites(const Vetor& limite, EspacoMochila& e) {
     const int m = e.m;
     int numAtivas = 0;
+    // Raw pointers: stores through them could otherwise alias the vectors' own pointers,
+    // which would then be loaded again for every entry.
+    const int* itemDaPosicao = e.itemDaPosicao.data();
+    const std::int64_t* tamanhoPos = e.tamanho.data();
+    const double* precoPos = e.preco.data();
+    const double* razaoPos = e.razao.data();
+    std::int64_t* limitePos = e.limite.data();
+    int* ativas = e.ativas.data();
+    std::int64_t* tamanhoAtiva = e.tamanhoAtiva.data();
+    std::int64_t* limiteAtiva = e.limiteAtiva.data();
+    double* precoAtiva = e.precoAtiva.data();
+    double* razaoAtiva = e.razaoAtiva.data();
     for (int pos = 1; pos <= m; ++pos) {
-        const std::int64_t u = limite[e.itemDaPosicao[static_cast<std::size_t>(pos)]];
+        const std::int64_t u = limite[itemDaPosicao[pos]];
         assert(u >= 0);
-        e.limite[static_cast<std::size_t>(pos)] = u;
+        limitePos[pos] = u;
         if (u > 0) {
-            const auto j = static_cast<std::size_t>(numAtivas++);
-            e.ativas[j] = pos;
-            e.tamanhoAtiva[j] = e.tamanho[static_cast<std::size_t>(pos)];
-            e.limiteAtiva[j] = u;
-            e.precoAtiva[j] = e.preco[static_cast<std::size_t>(pos)];
+            const int j = numAtivas++;
+            ativas[j] = pos;
+            tamanhoAtiva[j] = tamanhoPos[pos];
+            limiteAtiva[j] = u;
+            precoAtiva[j] = precoPos[pos];
             // The same quotient as preco / length, computed once by OrdenaPorRazao.
-            e.razaoAtiva[j] = e.razao[static_cast<std::size_t>(pos)];
+            razaoAtiva[j] = razaoPos[pos];
         }
     }
     const auto fim = static_cast<std::size_t>(numAtivas);
-    e.ativas[fim] = 0;  // end mark
-    e.menorTamanhoDesde[fim] = std::numeric_limits<std::int64_t>::max();
+    ativas[fim] = 0;  // end mark
+    std::int64_t* menorDesde = e.menorTamanhoDesde.data();
+    std::int64_t menor = std::numeric_limits<std::int64_t>::max();
+    menorDesde[fim] = menor;
     for (int j = numAtivas - 1; j >= 0; --j) {
-        const auto uj = static_cast<std::size_t>(j);
-        e.menorTamanhoDesde[uj] = std::min(e.tamanhoAtiva[uj], e.menorTamanhoDesde[uj + 1]);
+        menor = std::min(tamanhoAtiva[j], menor);
+        menorDesde[j] = menor;
     }
     PreparaLimitante(e, numAtivas);
     // Next strictly shorter entry, from the back with a stack of the candidates (lengths

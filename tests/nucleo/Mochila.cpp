@@ -195,7 +195,7 @@ TEST(Mochila, EspacoReutilizadoDaOMesmoResultado) {
 TEST(Mochila, OrdemPorRazaoReparadaIgualAOrdenacaoEstavel) {
     std::mt19937 gerador(11);
     auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
-    for (const int m : {1, 2, 7, 64, 300, 301}) {
+    for (const int m : {1, 2, 7, 9, 17, 33, 64, 300, 301}) {
         std::vector<int> tamanhos;
         for (int i = 0; i < m; ++i) tamanhos.push_back(sorteia(1, 4));
         const Instancia inst = CriaInstancia({100}, {1}, tamanhos, std::vector<int>(m, 1));
