@@ -34,6 +34,7 @@
 // At the end the pattern columns of positive quantity are moved to the front in basis order.
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -370,7 +371,10 @@ void Simplex::EntraPadrao(const Vetor& padrao, int t) {
 // negative reduced cost L(k) - F - pi(m+k), strictly below the starting 10000, wins (the
 // lowest k among equals). Every type shares one sort of the items.
 void Simplex::PrecificaPadroes(double& d, int& t) {
-    for (int i = 1; i <= m_; ++i) PrecoItem_[i] = inst_.TamanhoItem[i] + VetorDual_[i];
+    const std::int32_t* l = inst_.TamanhoItem.base1();
+    const double* pi = VetorDual_.base1();
+    double* preco = PrecoItem_.base1();
+    for (int i = 1; i <= m_; ++i) preco[i] = l[i] + pi[i];
     OrdenaPorRazao(inst_, PrecoItem_, mochila_);
     FixaLimites(demanda_, mochila_);
     // Only a reduced cost of -1e-5 or less is ever used (anything above sends the solve to
@@ -387,18 +391,25 @@ void Simplex::PrecificaPadroes(double& d, int& t) {
 // winner's pattern in melhorPadrao_; t = 0 when no type was taken.
 template <typename Inutil>
 void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
-    ordemTipos_.clear();
     LimitantesMochila(mochila_, inst_.ComprimentoObjeto, tiposPorComprimento_,
                       limitanteTipo_.data());
     // Only the types that can be of use are sorted: `inutil` holds for every bound above
     // some value, so in the full order they would all come after the last useful one.
+    // (Raw pointers and a count, so that nothing is loaded again per type.)
+    const std::int32_t* L = inst_.ComprimentoObjeto.base1();
+    const double* limitante = limitanteTipo_.data();
+    const double* piObjeto = VetorDual_.base1() + m_;
+    double* inferior = limiteInferior_.data();
+    ordemTipos_.resize(static_cast<std::size_t>(Nb_));
+    int* uteis = ordemTipos_.data();
+    int numUteis = 0;
     for (int k = 1; k <= Nb_; ++k) {
-        const double limitante = limitanteTipo_[static_cast<std::size_t>(k)];
-        const double inferiorK = inst_.ComprimentoObjeto[k] - limitante - VetorDual_[m_ + k];
-        limiteInferior_[static_cast<std::size_t>(k)] = inferiorK;
-        if (!inutil(inferiorK)) ordemTipos_.push_back(k);
+        const double inferiorK = L[k] - limitante[k] - piObjeto[k];
+        inferior[k] = inferiorK;
+        uteis[numUteis] = k;
+        numUteis += !inutil(inferiorK);
     }
-    const double* inferior = limiteInferior_.data();
+    ordemTipos_.resize(static_cast<std::size_t>(numUteis));
     // Taken in the order of (bound, k): the first, the lowest, by a scan; after its knapsack
     // only the types that can still come before the best (d, t) are kept, in a heap. The
     // loop mostly stops after a few types, so a sort, or a heap of all, would be wasted.
@@ -570,18 +581,22 @@ int Simplex::TesteRazaoLexicografico(double& theta) {
 void Simplex::AtualizaBase(int r, double theta, double d, int t) {
     std::int32_t* coluna = sol_.MatrizPadroes.coluna(r);
     const double* c = ColunaEntrante_.base1();
-    for (int i = 1; i <= n_; ++i) coluna[i] = static_cast<std::int32_t>(std::trunc(c[i]));
+    // Whole numbers (piece counts, 0 and 1), which the conversion keeps as they are.
+    for (int i = 1; i <= n_; ++i) coluna[i] = static_cast<std::int32_t>(c[i]);
     sol_.ObjetoPadrao[r] = t;
 
     const double* y = ColunaAtualizada_.base1();
     InversaBase_.PreparaPivo(r, y, pivo_.base1(), linhaPivo_);
     const double* pivo = pivo_.base1();
     double* x = sol_.QuantPadrao.base1();
-    // Only the rows with y(i) != 0 change (chosen without a branch), and row r takes theta.
+    // Only the rows with y(i) != 0 change, chosen by a mask rather than a branch (about a
+    // third of them, at random), and row r takes theta.
     for (int i = 1; i <= n_; ++i) {
         const double yi = y[i];
-        const double novo = x[i] + theta * yi;
-        x[i] = yi != 0 ? novo : x[i];
+        const auto novo = std::bit_cast<std::uint64_t>(x[i] + theta * yi);
+        const auto antigo = std::bit_cast<std::uint64_t>(x[i]);
+        const std::uint64_t muda = -static_cast<std::uint64_t>(yi != 0);
+        x[i] = std::bit_cast<double>((novo & muda) | (antigo & ~muda));
     }
     x[r] = theta;
     double* pi = VetorDual_.base1();

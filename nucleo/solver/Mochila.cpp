@@ -77,7 +77,8 @@ void GaranteTamanho(EspacoMochila& e, int m) {
 // a before b in the order of the stable sort of entries given in item order: larger ratio
 // first, the lower item among equal ratios (no NaN here).
 bool Antes(const EspacoMochila::Chave& a, const EspacoMochila::Chave& b) {
-    return a.razao > b.razao || (!(b.razao > a.razao) && a.item < b.item);
+    // Without a branch: where it is used the outcomes are close to random.
+    return (a.razao > b.razao) | (!(b.razao > a.razao) & (a.item < b.item));
 }
 
 // Sorts the n <= kGrupoOrdenado entries of g into saida by counting, for every entry, the
@@ -89,9 +90,7 @@ void OrdenaGrupo(const EspacoMochila::Chave* g, int n, EspacoMochila::Chave* sai
     int posicao[kGrupoOrdenado] = {};
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b) {
-            // Antes(g[b], g[a]) without a branch: the outcomes are close to random.
-            const bool depois = (g[b].razao > g[a].razao) |
-                                (!(g[a].razao > g[b].razao) & (g[b].item < g[a].item));
+            const bool depois = Antes(g[b], g[a]);
             posicao[a] += depois;
             posicao[b] += !depois;
         }
@@ -208,12 +207,12 @@ bool ReparaOrdem(EspacoMochila& e, int m) {
     int numMudadas = 0;
     const double* nova = e.razaoItem.data();
     const double* anterior = e.razaoAnterior.data();
-    const int maximo = m - m / 8;
-    for (int i = 1; i <= m; ++i)
-        if (nova[i] != anterior[i]) {
-            if (numMudadas == maximo) return false;
-            mudadas[numMudadas++] = {nova[i], i};
-        }
+    // Collected without a branch: about half of the items change, at random.
+    for (int i = 1; i <= m; ++i) {
+        mudadas[numMudadas] = {nova[i], i};
+        numMudadas += nova[i] != anterior[i];
+    }
+    if (numMudadas > m - m / 8) return false;
     if (numMudadas == 0) return true;
     // Collected in item order, so the stable sort breaks ties by the lower item.
     mudadas = OrdenaEstavel(mudadas, e.chavesAuxiliar.data(), numMudadas);
@@ -249,14 +248,18 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     for (int k = 1; k <= inst.Nb; ++k)
         e.maiorObjeto = std::max<std::int64_t>(e.maiorObjeto, inst.ComprimentoObjeto[k]);
     bool temNaN = false;
-    e.precoNaoFinito = false;
+    bool naoFinito = false;
     double* razaoItem = e.razaoItem.data();
+    const double* precoItem = preco.base1();
+    const int* tamanhoItem = inst.TamanhoItem.base1();
     for (int i = 1; i <= m; ++i) {
-        assert(inst.TamanhoItem[i] >= 1);
-        razaoItem[i] = preco[i] / inst.TamanhoItem[i];
-        temNaN |= std::isnan(razaoItem[i]);
-        e.precoNaoFinito |= !std::isfinite(preco[i]);
+        assert(tamanhoItem[i] >= 1);
+        const double razao = precoItem[i] / tamanhoItem[i];
+        razaoItem[i] = razao;
+        temNaN |= std::isnan(razao);
+        naoFinito |= !std::isfinite(precoItem[i]);
     }
+    e.precoNaoFinito = naoFinito;
     // Between pricing rounds only the prices of a few items change: the old order is
     // repaired instead of sorting again.
     const bool reparada = !temNaN && e.ordemValida && e.m == m && ReparaOrdem(e, m);
@@ -272,12 +275,15 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     }
     e.ordemValida = !temNaN;
     std::copy(e.razaoItem.begin(), e.razaoItem.end(), e.razaoAnterior.begin());
+    const int* itemDaPosicao = e.itemDaPosicao.data();
+    double* razaoPos = e.razao.data();
+    double* precoPos = e.preco.data();
+    std::int64_t* tamanhoPos = e.tamanho.data();
     for (int pos = 1; pos <= m; ++pos) {
-        const auto p = static_cast<std::size_t>(pos);
-        const int item = e.itemDaPosicao[p];
-        e.razao[p] = razaoItem[item];
-        e.preco[p] = preco[item];
-        e.tamanho[p] = inst.TamanhoItem[item];
+        const int item = itemDaPosicao[pos];
+        razaoPos[pos] = razaoItem[item];
+        precoPos[pos] = precoItem[item];
+        tamanhoPos[pos] = tamanhoItem[item];
     }
 }
 
