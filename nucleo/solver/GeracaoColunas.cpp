@@ -122,7 +122,13 @@ public:
         if (opcoes.omiteItensSemDemanda)
             for (int i = 1; i <= m_; ++i)
                 if (demanda[i] == 0) inertes.push_back(i);
-        InversaBase_.Redimensiona(n_, inertes, m_ + ObjetoMaior_);
+        // The object rows but the longest one's start as unit rows of slacks, and most of
+        // them stay so for the whole solve: they start asleep.
+        std::vector<int> adormecidas;
+        for (int t = 1; t <= Nb_; ++t)
+            if (t != ObjetoMaior_) adormecidas.push_back(m_ + t);
+        InversaBase_.Redimensiona(n_, inertes, m_ + ObjetoMaior_, InversaBase::kAtrasoPadrao,
+                                  adormecidas);
         pivo_ = VetorReal(n_);
         VetorDual_ = VetorReal(n_);
         CustoBase_ = VetorReal(n_);

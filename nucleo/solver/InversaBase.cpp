@@ -248,7 +248,8 @@ __attribute__((target("avx2"))) int MudaLinhaAvx2(double* linha, const std::uint
 
 }  // namespace
 
-void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espelho, int atraso) {
+void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espelho, int atraso,
+                               const std::vector<int>& adormecidas) {
     assert(n >= 1 && atraso >= 1 && atraso <= kAtrasoMaximo);
     n_ = n;
     espelho_ = espelho;
@@ -268,6 +269,21 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     nc_ = static_cast<int>(guardada_.size()) - 1;
     assert(inertes.empty() || (espelho >= 1 && compacta_[static_cast<std::size_t>(espelho)] != 0));
     const auto t = static_cast<std::size_t>(nc_) + 1;
+    // The rows: the stored ones that start awake in order, then the asleep ones.
+    std::vector<char> dorme(static_cast<std::size_t>(n) + 1, 0);
+    for (const int i : adormecidas)
+        if (compacta_[static_cast<std::size_t>(i)] != 0) dorme[static_cast<std::size_t>(i)] = 1;
+    linhaNaVagaInicial_.assign(1, 0);
+    for (int q = 1; q <= nc_; ++q)
+        if (!dorme[static_cast<std::size_t>(guardada_[static_cast<std::size_t>(q)])])
+            linhaNaVagaInicial_.push_back(guardada_[static_cast<std::size_t>(q)]);
+    acordadasInicial_ = static_cast<int>(linhaNaVagaInicial_.size()) - 1;
+    for (int q = 1; q <= nc_; ++q)
+        if (dorme[static_cast<std::size_t>(guardada_[static_cast<std::size_t>(q)])])
+            linhaNaVagaInicial_.push_back(guardada_[static_cast<std::size_t>(q)]);
+    vagaDaLinhaInicial_.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int v = 1; v <= nc_; ++v)
+        vagaDaLinhaInicial_[static_cast<std::size_t>(linhaNaVagaInicial_[static_cast<std::size_t>(v)])] = v;
     // Whole vectors of 8 doubles per column: the passes run over the spare slot 0 and the
     // padding too, where every column and every pending y hold 0.
     passo_ = (t + 7) / 8 * 8;
@@ -286,6 +302,14 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     aplicados_.assign(t, 0);
     emDiaBloco_.assign(static_cast<std::size_t>(atraso), 0);
     total_ = 0;
+    PoeLinhasComoNoInicio();
+}
+
+void InversaBase::PoeLinhasComoNoInicio() {
+    linhaNaVaga_ = linhaNaVagaInicial_;
+    vagaDaLinha_ = vagaDaLinhaInicial_;
+    acordadas_ = acordadasInicial_;
+    tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
 }
 
 void InversaBase::Zera() {
@@ -293,17 +317,34 @@ void InversaBase::Zera() {
     std::fill(aplicados_.begin(), aplicados_.end(), 0);
     std::fill(emDiaBloco_.begin(), emDiaBloco_.end(), 0);
     total_ = 0;
+    PoeLinhasComoNoInicio();
+}
+
+void InversaBase::Acorda(int v) {
+    assert(v > acordadas_);
+    const int a = ++acordadas_;
+    tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
+    if (v == a) return;
+    // Both rows are asleep: no pending pivot changes either, so their entries are current in
+    // every column, lagging or not, and trade places as they are.
+    for (int q = 1; q <= nc_; ++q) std::swap(coluna(q)[v], coluna(q)[a]);
+    for (int s = 0; s < atraso_; ++s) std::swap(yPendente(s)[v], yPendente(s)[a]);
+    const int iv = linhaNaVaga_[static_cast<std::size_t>(v)];
+    const int ia = linhaNaVaga_[static_cast<std::size_t>(a)];
+    std::swap(linhaNaVaga_[static_cast<std::size_t>(v)], linhaNaVaga_[static_cast<std::size_t>(a)]);
+    vagaDaLinha_[static_cast<std::size_t>(iv)] = a;
+    vagaDaLinha_[static_cast<std::size_t>(ia)] = v;
 }
 
 void InversaBase::Define(int i, int k, double v) {
     assert(total_ == 0);
-    const int qi = compacta_[static_cast<std::size_t>(i)];
+    const int qi = vagaDaLinha_[static_cast<std::size_t>(i)];
     const int qk = compacta_[static_cast<std::size_t>(k)];
     if (qi != 0 && qk != 0) coluna(qk)[qi] = v;
 }
 
 double InversaBase::valor(int i, int k) {
-    const int qi = compacta_[static_cast<std::size_t>(i)];
+    const int qi = vagaDaLinha_[static_cast<std::size_t>(i)];
     if (qi == 0) return i == k ? 1.0 : 0.0;
     const int qk = compacta_[static_cast<std::size_t>(k)];
     if (qk == 0) {
@@ -332,11 +373,11 @@ void InversaBase::PoeEmDia(int q) {
         valores[G] = v;
         linhas[G] = linhaPendente_[static_cast<std::size_t>(s)];
         if (++G == kGrupo) {
-            AplicaGrupo(vetor_, col, y, valores, linhas, G, passo_);
+            AplicaGrupo(vetor_, col, y, valores, linhas, G, tamanhoAcordado_);
             G = 0;
         }
     }
-    if (G > 0) AplicaGrupo(vetor_, col, y, valores, linhas, G, passo_);
+    if (G > 0) AplicaGrupo(vetor_, col, y, valores, linhas, G, tamanhoAcordado_);
     aplicados_[static_cast<std::size_t>(q)] = total_;
 }
 
@@ -407,7 +448,7 @@ void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const doubl
 #else
     FechaEscalar(yc, soma, obj, 1, nc);
 #endif
-    for (int q = 1; q <= nc; ++q) y[guardada_[static_cast<std::size_t>(q)]] = yc[q];
+    for (int v = 1; v <= nc; ++v) y[linhaNaVaga_[static_cast<std::size_t>(v)]] = yc[v];
     // An inert row's sum is 0 + 0 x c(j) + ..., and -0 - 0 is -0.
     for (const int i : inertes_) y[i] = -0.0;
 }
@@ -415,8 +456,12 @@ void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const doubl
 void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
                               std::vector<int>& naoNulosPivo) {
     const int nc = nc_;
-    const int rq = compacta_[static_cast<std::size_t>(r)];
-    assert(rq != 0);
+    assert(vagaDaLinha_[static_cast<std::size_t>(r)] != 0);
+    // The rows this pivot changes for the first time wake up (the pivot row among them).
+    if (vagaDaLinha_[static_cast<std::size_t>(r)] > acordadas_) Acorda(vagaDaLinha_[static_cast<std::size_t>(r)]);
+    for (int v = acordadas_ + 1; v <= nc; ++v)
+        if (y[linhaNaVaga_[static_cast<std::size_t>(v)]] != 0) Acorda(v);
+    const int rq = vagaDaLinha_[static_cast<std::size_t>(r)];
     const double yr = y[r];
     double* linha = linha_.data();
     LinhaAtual(rq, linha);
@@ -434,13 +479,10 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
     for (int q = 1; q <= nc; ++q) P[q] = -linha[q] / yr;
     if (inertes_.empty()) {
         std::copy(P + 1, P + nc + 1, pivo + 1);
-        std::copy(y + 1, y + nc + 1, Y + 1);
     } else {
-        for (int q = 1; q <= nc; ++q) {
-            pivo[guardada_[static_cast<std::size_t>(q)]] = P[q];
-            Y[q] = y[guardada_[static_cast<std::size_t>(q)]];
-        }
+        for (int q = 1; q <= nc; ++q) pivo[guardada_[static_cast<std::size_t>(q)]] = P[q];
     }
+    for (int v = 1; v <= nc; ++v) Y[v] = y[linhaNaVaga_[static_cast<std::size_t>(v)]];
     Y[rq] = 0;  // the pivot row is replaced, not added to
     linhaPendente_[static_cast<std::size_t>(s)] = rq;
     ++total_;

@@ -29,8 +29,13 @@ public:
     // e_i, and their column stays the negative of column `espelho` in every other row (the
     // caller's starting inverse must have that form). Neither is stored, so every O(n^2)
     // step runs over the other rows and columns only.
+    //
+    // The rows listed in `adormecidas` start asleep: a row no pivot has changed yet (the
+    // updated column 0 there, never the pivot row) keeps its starting values, so the pivots'
+    // passes leave it out until one does. Only the speed depends on the list: rows likely to
+    // stay as they are for long, such as the object rows of slacks that never leave.
     void Redimensiona(int n, const std::vector<int>& inertes = {}, int espelho = 0,
-                      int atraso = kAtrasoPadrao);
+                      int atraso = kAtrasoPadrao, const std::vector<int>& adormecidas = {});
     void Zera();
     int n() const { return n_; }
     // The widest vector instructions to use, from the next Redimensiona on: 0 SSE2, 1 AVX2,
@@ -67,12 +72,23 @@ private:
     void PoeEmDiaBloco(int b);
     // Row rq (a stored position) of the current inverse, from the lagging columns.
     void LinhaAtual(int rq, double* linha);
+    // The asleep row in place v wakes up: it trades places with the first asleep one.
+    void Acorda(int v);
+    void PoeLinhasComoNoInicio();
 
     int n_ = 0;
     // The stored rows and columns: position q = 1..nc of the storage holds row (and column)
     // guardada_[q]; compacta_[i] is the position of i, 0 when i is inert.
     int nc_ = 0;
     std::vector<int> guardada_, compacta_;
+    // Rows have places of their own, 1..nc in the storage of every column: the awake rows
+    // first, in places 1..acordadas_ (they never move), then the asleep ones, which a pivot
+    // wakes by trading places. The passes run over the awake places only (tamanhoAcordado_
+    // entries, whole vectors). linhaNaVaga_[v] is the row in place v, vagaDaLinha_[i] the
+    // place of row i (0 when inert); the starting layout is kept for Zera.
+    std::vector<int> linhaNaVaga_, vagaDaLinha_, linhaNaVagaInicial_, vagaDaLinhaInicial_;
+    int acordadas_ = 0, acordadasInicial_ = 0;
+    std::size_t tamanhoAcordado_ = 0;
     int espelho_ = 0;
     std::vector<int> inertes_;
     std::size_t passo_ = 0;  // doubles per column: nc + 1 (slot 0 spare) rounded up to 8

@@ -52,6 +52,10 @@ struct Caso {
     int espelho;
     int linhasDePivo;  // pivots fall on the first this many eligible rows (repeats)
     double esparsidade;  // share of zeros in the entering columns
+    // Rows that start asleep, their rows and columns unit ones; an entering column has
+    // pieces in one of them, or takes its column, with probability `acorda` (which wakes it).
+    std::vector<int> adormecidas = {};
+    double acorda = 0;
 };
 
 // The starting inverse: a random sparse matrix, with the inert rows e_i and their columns
@@ -70,11 +74,17 @@ void Inicia(std::mt19937_64& g, const Caso& caso, InversaPlena& plena, InversaBa
             if (!inerte[static_cast<std::size_t>(k)])
                 plena.B[i][k] = i == k ? 1.0 + std::fabs(valor(g)) : (cheia(g) ? valor(g) : 0.0);
     }
+    for (const int a : caso.adormecidas)
+        for (int j = 1; j <= caso.n; ++j) {
+            if (inerte[static_cast<std::size_t>(j)]) continue;
+            plena.B[a][j] = a == j ? 1.0 : 0.0;
+            plena.B[j][a] = a == j ? 1.0 : 0.0;
+        }
     for (const int k : caso.inertes)
         for (int i = 1; i <= caso.n; ++i)
             if (!inerte[static_cast<std::size_t>(i)]) plena.B[i][k] = -plena.B[i][caso.espelho];
     inversa.LimitaVetor(caso.vetorMaximo);
-    inversa.Redimensiona(caso.n, caso.inertes, caso.espelho, caso.atraso);
+    inversa.Redimensiona(caso.n, caso.inertes, caso.espelho, caso.atraso, caso.adormecidas);
     for (int i = 1; i <= caso.n; ++i)
         for (int k = 1; k <= caso.n; ++k) inversa.Define(i, k, plena.B[i][k]);
 }
@@ -98,6 +108,12 @@ TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
         {"linhas repetidas, SSE2", 31, 16, 0, {}, 0, 3, 0.5},
         {"linhas inertes", 37, 8, 2, {2, 5, 6, 30}, 9, 37, 0.6},
         {"colunas densas", 17, 16, 2, {}, 0, 17, 0.0},
+        // Asleep rows wake one by one, as a pivot first changes them (or pivots on them):
+        // until then the passes leave them out, and then they trade places in the storage.
+        {"linhas adormecidas", 41, 16, 2, {}, 0, 41, 0.6, {3, 17, 18, 25, 33, 39, 40, 41}, 0.02},
+        {"linhas adormecidas, AVX2", 41, 16, 1, {}, 0, 41, 0.6, {1, 2, 30, 31, 32, 35}, 0.03},
+        {"linhas adormecidas, SSE2", 23, 4, 0, {}, 0, 23, 0.5, {5, 6, 7, 20}, 0.02},
+        {"adormecidas e inertes", 37, 8, 2, {2, 5, 6, 30}, 9, 37, 0.6, {10, 11, 31, 36}, 0.02},
     };
     for (const Caso& caso : casos) {
         std::mt19937_64 g(std::hash<std::string>{}(caso.nome));
@@ -117,12 +133,18 @@ TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
             // An entering column on the eligible rows, and its updated column both ways.
             std::vector<double> c(static_cast<std::size_t>(caso.n) + 1, 0.0);
             std::vector<int> naoNulos;
+            std::bernoulli_distribution acorda(caso.acorda);
+            const auto dorme = [&caso](int j) {
+                return std::find(caso.adormecidas.begin(), caso.adormecidas.end(), j) !=
+                       caso.adormecidas.end();
+            };
             for (const int j : elegiveis)
-                if (!zero(g)) {
+                if ((dorme(j) ? acorda(g) : true) && !zero(g)) {
                     c[static_cast<std::size_t>(j)] = valor(g);
                     naoNulos.push_back(j);
                 }
-            const int objeto = elegiveis[g() % elegiveis.size()];
+            int objeto = elegiveis[g() % elegiveis.size()];
+            while (dorme(objeto) && !acorda(g)) objeto = elegiveis[g() % elegiveis.size()];
             const std::vector<double> esperado = plena.Coluna(naoNulos, c, objeto);
             std::vector<double> y(static_cast<std::size_t>(caso.n) + 1, 0.0);
             inversa.ColunaAtualizada(naoNulos, c.data(), objeto, y.data());
