@@ -309,6 +309,10 @@ void InversaBase::PoeLinhasComoNoInicio() {
     linhaNaVaga_ = linhaNaVagaInicial_;
     vagaDaLinha_ = vagaDaLinhaInicial_;
     acordadas_ = acordadasInicial_;
+    colunaDorme_.assign(static_cast<std::size_t>(nc_) + 1, 0);
+    for (int v = acordadas_ + 1; v <= nc_; ++v)
+        colunaDorme_[static_cast<std::size_t>(
+            compacta_[static_cast<std::size_t>(linhaNaVaga_[static_cast<std::size_t>(v)])])] = 1;
     tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
 }
 
@@ -324,6 +328,10 @@ void InversaBase::Acorda(int v) {
     assert(v > acordadas_);
     const int a = ++acordadas_;
     tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
+    // Its column wakes with it: once awake the row can be a pivot row, where the column is
+    // not 0.
+    colunaDorme_[static_cast<std::size_t>(
+        compacta_[static_cast<std::size_t>(linhaNaVaga_[static_cast<std::size_t>(v)])])] = 0;
     if (v == a) return;
     // Both rows are asleep: no pending pivot changes either, so their entries are current in
     // every column, lagging or not, and trade places as they are.
@@ -359,6 +367,11 @@ double InversaBase::valor(int i, int k) {
 void InversaBase::PoeEmDia(int q) {
     std::uint64_t p = aplicados_[static_cast<std::size_t>(q)];
     if (p == total_) return;
+    // An asleep column's entry in every pivot row so far was 0: no pivot changed it.
+    if (colunaDorme_[static_cast<std::size_t>(q)]) {
+        aplicados_[static_cast<std::size_t>(q)] = total_;
+        return;
+    }
     double* col = coluna(q);
     const double* y[kGrupo];
     double valores[kGrupo];
@@ -383,7 +396,9 @@ void InversaBase::PoeEmDia(int q) {
 
 void InversaBase::LinhaAtual(int rq, double* linha) {
     const int nc = nc_;
-    for (int q = 1; q <= nc; ++q) linha[q] = coluna(q)[rq];
+    // An asleep column is 0 in every awake row, the pivot row among them: not read.
+    const char* dorme = colunaDorme_.data();
+    for (int q = 1; q <= nc; ++q) linha[q] = dorme[q] ? 0.0 : coluna(q)[rq];
     // The pending pivots that change row rq: those whose pivot row it is, and those whose
     // updated column is not 0 there. A column takes those it still lacks.
     const auto atraso = static_cast<std::uint64_t>(atraso_);

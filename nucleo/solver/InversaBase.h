@@ -30,10 +30,12 @@ public:
     // caller's starting inverse must have that form). Neither is stored, so every O(n^2)
     // step runs over the other rows and columns only.
     //
-    // The rows listed in `adormecidas` start asleep: a row no pivot has changed yet (the
-    // updated column 0 there, never the pivot row) keeps its starting values, so the pivots'
-    // passes leave it out until one does. Only the speed depends on the list: rows likely to
-    // stay as they are for long, such as the object rows of slacks that never leave.
+    // The rows listed in `adormecidas` start asleep, each with its column: a row no pivot has
+    // changed yet (the updated column 0 there, never the pivot row) keeps its starting values,
+    // so the pivots' passes leave it out until one does, and its column, 0 in every other row
+    // (the caller's starting inverse must have that form), stays so while the row sleeps.
+    // Only the speed depends on the list: rows likely to stay as they are for long, such as
+    // the object rows of slacks that never leave.
     void Redimensiona(int n, const std::vector<int>& inertes = {}, int espelho = 0,
                       int atraso = kAtrasoPadrao, const std::vector<int>& adormecidas = {});
     void Zera();
@@ -88,6 +90,7 @@ private:
     // place of row i (0 when inert); the starting layout is kept for Zera.
     std::vector<int> linhaNaVaga_, vagaDaLinha_, linhaNaVagaInicial_, vagaDaLinhaInicial_;
     int acordadas_ = 0, acordadasInicial_ = 0;
+    std::vector<char> colunaDorme_;  // by stored column: the column of an asleep row
     std::size_t tamanhoAcordado_ = 0;
     int espelho_ = 0;
     std::vector<int> inertes_;
