@@ -140,6 +140,18 @@ __attribute__((target("avx512f"))) void PassaAvx512(double* col, const double* c
     }
 }
 
+// p[i] = -linha[i] / y, i = 1..n.
+__attribute__((target("avx2"))) void NovaLinhaAvx2(double* p, const double* linha, double y,
+                                                    int n) {
+    const __m256d sinal = _mm256_set1_pd(-0.0);
+    const __m256d vy = _mm256_set1_pd(y);
+    int i = 1;
+    for (; i + 3 <= n; i += 4)
+        _mm256_storeu_pd(p + i,
+                         _mm256_div_pd(_mm256_xor_pd(_mm256_loadu_pd(linha + i), sinal), vy));
+    for (; i <= n; ++i) p[i] = -linha[i] / y;
+}
+
 int VetorDoProcessador() {
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512f")) return 2;
@@ -320,6 +332,7 @@ void InversaBase::Zera() {
     std::fill(dados_.begin(), dados_.end(), 0.0);
     std::fill(aplicados_.begin(), aplicados_.end(), 0);
     std::fill(emDiaBloco_.begin(), emDiaBloco_.end(), 0);
+    std::fill(yPendente_.begin(), yPendente_.end(), 0.0);
     total_ = 0;
     PoeLinhasComoNoInicio();
 }
@@ -491,13 +504,19 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
     const int s = Vaga(total_);
     double* P = pPendente(s);
     double* Y = yPendente(s);
-    for (int q = 1; q <= nc; ++q) P[q] = -linha[q] / yr;
+#ifdef TIRVANO_X86
+    if (vetor_ >= 1)
+        NovaLinhaAvx2(P, linha, yr, nc);
+    else
+#endif
+        for (int q = 1; q <= nc; ++q) P[q] = -linha[q] / yr;
     if (inertes_.empty()) {
         std::copy(P + 1, P + nc + 1, pivo + 1);
     } else {
         for (int q = 1; q <= nc; ++q) pivo[guardada_[static_cast<std::size_t>(q)]] = P[q];
     }
-    for (int v = 1; v <= nc; ++v) Y[v] = y[linhaNaVaga_[static_cast<std::size_t>(v)]];
+    // Asleep rows are 0 in every pending updated column: written only where awake.
+    for (int v = 1; v <= acordadas_; ++v) Y[v] = y[linhaNaVaga_[static_cast<std::size_t>(v)]];
     Y[rq] = 0;  // the pivot row is replaced, not added to
     linhaPendente_[static_cast<std::size_t>(s)] = rq;
     ++total_;
