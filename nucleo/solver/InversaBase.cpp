@@ -266,36 +266,30 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     n_ = n;
     espelho_ = espelho;
     inertes_ = inertes;
-    compacta_.assign(static_cast<std::size_t>(n) + 1, 1);
-    compacta_[0] = 0;
+    std::vector<char> guarda(static_cast<std::size_t>(n) + 1, 1);
     for (const int i : inertes) {
         assert(i >= 1 && i <= n && i != espelho);
-        compacta_[static_cast<std::size_t>(i)] = 0;
+        guarda[static_cast<std::size_t>(i)] = 0;
     }
-    guardada_.assign(1, 0);
-    for (int i = 1; i <= n; ++i)
-        if (compacta_[static_cast<std::size_t>(i)] != 0) {
-            compacta_[static_cast<std::size_t>(i)] = static_cast<int>(guardada_.size());
-            guardada_.push_back(i);
-        }
-    nc_ = static_cast<int>(guardada_.size()) - 1;
-    assert(inertes.empty() || (espelho >= 1 && compacta_[static_cast<std::size_t>(espelho)] != 0));
-    const auto t = static_cast<std::size_t>(nc_) + 1;
-    // The rows: the stored ones that start awake in order, then the asleep ones.
+    assert(inertes.empty() || (espelho >= 1 && guarda[static_cast<std::size_t>(espelho)]));
     std::vector<char> dorme(static_cast<std::size_t>(n) + 1, 0);
     for (const int i : adormecidas)
-        if (compacta_[static_cast<std::size_t>(i)] != 0) dorme[static_cast<std::size_t>(i)] = 1;
-    linhaNaVagaInicial_.assign(1, 0);
-    for (int q = 1; q <= nc_; ++q)
-        if (!dorme[static_cast<std::size_t>(guardada_[static_cast<std::size_t>(q)])])
-            linhaNaVagaInicial_.push_back(guardada_[static_cast<std::size_t>(q)]);
-    acordadasInicial_ = static_cast<int>(linhaNaVagaInicial_.size()) - 1;
-    for (int q = 1; q <= nc_; ++q)
-        if (dorme[static_cast<std::size_t>(guardada_[static_cast<std::size_t>(q)])])
-            linhaNaVagaInicial_.push_back(guardada_[static_cast<std::size_t>(q)]);
-    vagaDaLinhaInicial_.assign(static_cast<std::size_t>(n) + 1, 0);
-    for (int v = 1; v <= nc_; ++v)
-        vagaDaLinhaInicial_[static_cast<std::size_t>(linhaNaVagaInicial_[static_cast<std::size_t>(v)])] = v;
+        if (guarda[static_cast<std::size_t>(i)]) dorme[static_cast<std::size_t>(i)] = 1;
+    // Rows and columns alike: the stored ones that start awake in order, then the asleep ones.
+    std::vector<int> ordem(1, 0);
+    for (int passada = 0; passada < 2; ++passada)
+        for (int i = 1; i <= n; ++i)
+            if (guarda[static_cast<std::size_t>(i)] && dorme[static_cast<std::size_t>(i)] == passada)
+                ordem.push_back(i);
+    nc_ = static_cast<int>(ordem.size()) - 1;
+    acordadasInicial_ = nc_ - static_cast<int>(std::count(dorme.begin(), dorme.end(), 1));
+    std::vector<int> lugar(static_cast<std::size_t>(n) + 1, 0);
+    for (int v = 1; v <= nc_; ++v) lugar[static_cast<std::size_t>(ordem[static_cast<std::size_t>(v)])] = v;
+    linhaNaVagaInicial_ = ordem;
+    vagaDaLinhaInicial_ = lugar;
+    guardadaInicial_ = ordem;
+    compactaInicial_ = lugar;
+    const auto t = static_cast<std::size_t>(nc_) + 1;
     // Whole vectors of 8 doubles per column: the passes run over the spare slot 0 and the
     // padding too, where every column and every pending y hold 0.
     passo_ = (t + 7) / 8 * 8;
@@ -314,17 +308,16 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     aplicados_.assign(t, 0);
     emDiaBloco_.assign(static_cast<std::size_t>(atraso), 0);
     total_ = 0;
-    PoeLinhasComoNoInicio();
+    PoeComoNoInicio();
 }
 
-void InversaBase::PoeLinhasComoNoInicio() {
+void InversaBase::PoeComoNoInicio() {
     linhaNaVaga_ = linhaNaVagaInicial_;
     vagaDaLinha_ = vagaDaLinhaInicial_;
+    guardada_ = guardadaInicial_;
+    compacta_ = compactaInicial_;
     acordadas_ = acordadasInicial_;
-    colunaDorme_.assign(static_cast<std::size_t>(nc_) + 1, 0);
-    for (int v = acordadas_ + 1; v <= nc_; ++v)
-        colunaDorme_[static_cast<std::size_t>(
-            compacta_[static_cast<std::size_t>(linhaNaVaga_[static_cast<std::size_t>(v)])])] = 1;
+    colunasAcordadas_ = acordadasInicial_;
     tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
 }
 
@@ -334,27 +327,44 @@ void InversaBase::Zera() {
     std::fill(emDiaBloco_.begin(), emDiaBloco_.end(), 0);
     std::fill(yPendente_.begin(), yPendente_.end(), 0.0);
     total_ = 0;
-    PoeLinhasComoNoInicio();
+    PoeComoNoInicio();
 }
 
 void InversaBase::Acorda(int v) {
     assert(v > acordadas_);
     const int a = ++acordadas_;
     tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
+    const int iv = linhaNaVaga_[static_cast<std::size_t>(v)];
+    if (v != a) {
+        // Both rows are asleep: no pending pivot changes either, so their entries are current
+        // in every column, lagging or not, and trade places as they are.
+        for (int q = 1; q <= nc_; ++q) std::swap(coluna(q)[v], coluna(q)[a]);
+        for (int s = 0; s < atraso_; ++s) std::swap(yPendente(s)[v], yPendente(s)[a]);
+        const int ia = linhaNaVaga_[static_cast<std::size_t>(a)];
+        std::swap(linhaNaVaga_[static_cast<std::size_t>(v)], linhaNaVaga_[static_cast<std::size_t>(a)]);
+        vagaDaLinha_[static_cast<std::size_t>(iv)] = a;
+        vagaDaLinha_[static_cast<std::size_t>(ia)] = v;
+    }
     // Its column wakes with it: once awake the row can be a pivot row, where the column is
     // not 0.
-    colunaDorme_[static_cast<std::size_t>(
-        compacta_[static_cast<std::size_t>(linhaNaVaga_[static_cast<std::size_t>(v)])])] = 0;
-    if (v == a) return;
-    // Both rows are asleep: no pending pivot changes either, so their entries are current in
-    // every column, lagging or not, and trade places as they are.
-    for (int q = 1; q <= nc_; ++q) std::swap(coluna(q)[v], coluna(q)[a]);
-    for (int s = 0; s < atraso_; ++s) std::swap(yPendente(s)[v], yPendente(s)[a]);
-    const int iv = linhaNaVaga_[static_cast<std::size_t>(v)];
-    const int ia = linhaNaVaga_[static_cast<std::size_t>(a)];
-    std::swap(linhaNaVaga_[static_cast<std::size_t>(v)], linhaNaVaga_[static_cast<std::size_t>(a)]);
-    vagaDaLinha_[static_cast<std::size_t>(iv)] = a;
-    vagaDaLinha_[static_cast<std::size_t>(ia)] = v;
+    AcordaColuna(compacta_[static_cast<std::size_t>(iv)]);
+}
+
+void InversaBase::AcordaColuna(int q) {
+    assert(q > colunasAcordadas_);
+    const int a = ++colunasAcordadas_;
+    // Both columns are asleep: every pivot so far left them as they were, so they are up to
+    // date, and they trade places as they are.
+    aplicados_[static_cast<std::size_t>(q)] = total_;
+    aplicados_[static_cast<std::size_t>(a)] = total_;
+    if (q == a) return;
+    std::swap_ranges(coluna(q), coluna(q) + passo_, coluna(a));
+    for (int s = 0; s < atraso_; ++s) std::swap(pPendente(s)[q], pPendente(s)[a]);
+    const int kq = guardada_[static_cast<std::size_t>(q)];
+    const int ka = guardada_[static_cast<std::size_t>(a)];
+    std::swap(guardada_[static_cast<std::size_t>(q)], guardada_[static_cast<std::size_t>(a)]);
+    compacta_[static_cast<std::size_t>(kq)] = a;
+    compacta_[static_cast<std::size_t>(ka)] = q;
 }
 
 void InversaBase::Define(int i, int k, double v) {
@@ -381,7 +391,7 @@ void InversaBase::PoeEmDia(int q) {
     std::uint64_t p = aplicados_[static_cast<std::size_t>(q)];
     if (p == total_) return;
     // An asleep column's entry in every pivot row so far was 0: no pivot changed it.
-    if (colunaDorme_[static_cast<std::size_t>(q)]) {
+    if (q > colunasAcordadas_) {
         aplicados_[static_cast<std::size_t>(q)] = total_;
         return;
     }
@@ -409,9 +419,11 @@ void InversaBase::PoeEmDia(int q) {
 
 void InversaBase::LinhaAtual(int rq, double* linha) {
     const int nc = nc_;
-    // An asleep column is 0 in every awake row, the pivot row among them: not read.
-    const char* dorme = colunaDorme_.data();
-    for (int q = 1; q <= nc; ++q) linha[q] = dorme[q] ? 0.0 : coluna(q)[rq];
+    // An asleep column is 0 in every awake row, the pivot row among them: not read, and no
+    // pending pivot changes that.
+    const int acordadas = colunasAcordadas_;
+    for (int q = 1; q <= acordadas; ++q) linha[q] = coluna(q)[rq];
+    std::fill(linha + acordadas + 1, linha + nc + 1, 0.0);
     // The pending pivots that change row rq: those whose pivot row it is, and those whose
     // updated column is not 0 there. A column takes those it still lacks.
     const auto atraso = static_cast<std::uint64_t>(atraso_);
@@ -434,7 +446,8 @@ void InversaBase::LinhaAtual(int rq, double* linha) {
             ++primeira;
         if (primeira == numMudancas) continue;
         const int inicio = b * bloco + 1;
-        const int fim = std::min(nc, (b + 1) * bloco);
+        const int fim = std::min(acordadas, (b + 1) * bloco);
+        if (fim < inicio) continue;
         int q = inicio;
 #ifdef TIRVANO_X86
         if (vetor_ >= 1)
@@ -510,11 +523,7 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
     else
 #endif
         for (int q = 1; q <= nc; ++q) P[q] = -linha[q] / yr;
-    if (inertes_.empty()) {
-        std::copy(P + 1, P + nc + 1, pivo + 1);
-    } else {
-        for (int q = 1; q <= nc; ++q) pivo[guardada_[static_cast<std::size_t>(q)]] = P[q];
-    }
+    for (int q = 1; q <= nc; ++q) pivo[guardada_[static_cast<std::size_t>(q)]] = P[q];
     // Asleep rows are 0 in every pending updated column: written only where awake.
     for (int v = 1; v <= acordadas_; ++v) Y[v] = y[linhaNaVaga_[static_cast<std::size_t>(v)]];
     Y[rq] = 0;  // the pivot row is replaced, not added to

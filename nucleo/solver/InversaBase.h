@@ -74,13 +74,15 @@ private:
     void PoeEmDiaBloco(int b);
     // Row rq (a stored position) of the current inverse, from the lagging columns.
     void LinhaAtual(int rq, double* linha);
-    // The asleep row in place v wakes up: it trades places with the first asleep one.
+    // The asleep row in place v wakes up, and its column: each trades places with the first
+    // asleep one.
     void Acorda(int v);
-    void PoeLinhasComoNoInicio();
+    void AcordaColuna(int q);
+    void PoeComoNoInicio();
 
     int n_ = 0;
-    // The stored rows and columns: position q = 1..nc of the storage holds row (and column)
-    // guardada_[q]; compacta_[i] is the position of i, 0 when i is inert.
+    // The stored columns: position q = 1..nc of the storage holds column guardada_[q];
+    // compacta_[i] is the position of column i, 0 when i is inert.
     int nc_ = 0;
     std::vector<int> guardada_, compacta_;
     // Rows have places of their own, 1..nc in the storage of every column: the awake rows
@@ -90,7 +92,10 @@ private:
     // place of row i (0 when inert); the starting layout is kept for Zera.
     std::vector<int> linhaNaVaga_, vagaDaLinha_, linhaNaVagaInicial_, vagaDaLinhaInicial_;
     int acordadas_ = 0, acordadasInicial_ = 0;
-    std::vector<char> colunaDorme_;  // by stored column: the column of an asleep row
+    // The columns likewise: the awake ones in positions 1..colunasAcordadas_, the asleep ones
+    // (those of the asleep rows) after them; guardada_ and compacta_ change as they wake.
+    std::vector<int> guardadaInicial_, compactaInicial_;
+    int colunasAcordadas_ = 0;
     std::size_t tamanhoAcordado_ = 0;
     int espelho_ = 0;
     std::vector<int> inertes_;
