@@ -529,7 +529,8 @@ int Simplex::TesteRazao(double teto, double& theta) const {
     const double* y = ColunaAtualizada_.base1();
     theta = teto;
     int r = 0;
-    for (int i = 1; i <= n_; ++i) {
+    // y is 0 outside the inverse's awake rows, which come in increasing order.
+    for (const int i : InversaBase_.LinhasAcordadas()) {
         if (y[i] < -kTolerancia) {
             const double rho = -x[i] / y[i];
             if (rho < theta - kTolerancia) {
@@ -562,7 +563,8 @@ int Simplex::TesteRazaoLexicografico(double& theta) {
     const double* y = ColunaAtualizada_.base1();
     bool algum = false;
     double menor = 0;
-    for (int i = 1; i <= n_; ++i) {
+    const std::vector<int>& acordadas = InversaBase_.LinhasAcordadas();
+    for (const int i : acordadas) {
         if (y[i] < -kTolerancia) {
             const double rho = -x[i] / y[i];
             if (!algum || rho < menor) menor = rho;
@@ -571,7 +573,7 @@ int Simplex::TesteRazaoLexicografico(double& theta) {
     }
     if (!algum) return 0;
     int r = 0;
-    for (int i = 1; i <= n_; ++i) {
+    for (const int i : acordadas) {
         if (y[i] < -kTolerancia) {
             const double rho = -x[i] / y[i];
             if (rho <= menor + kTolerancia && (r == 0 || LexicograficamenteMenor(i, r))) r = i;
@@ -587,8 +589,10 @@ int Simplex::TesteRazaoLexicografico(double& theta) {
 void Simplex::AtualizaBase(int r, double theta, double d, int t) {
     std::int32_t* coluna = sol_.MatrizPadroes.coluna(r);
     const double* c = ColunaEntrante_.base1();
-    // Whole numbers (piece counts, 0 and 1), which the conversion keeps as they are.
-    for (int i = 1; i <= n_; ++i) coluna[i] = static_cast<std::int32_t>(c[i]);
+    // Whole numbers: the pieces of the item rows listed, 1 in the object row, 0 elsewhere.
+    std::fill(coluna + 1, coluna + n_ + 1, 0);
+    for (const int i : naoNulos_) coluna[i] = static_cast<std::int32_t>(c[i]);
+    coluna[m_ + t] = static_cast<std::int32_t>(c[m_ + t]);
     sol_.ObjetoPadrao[r] = t;
 
     const double* y = ColunaAtualizada_.base1();
@@ -597,7 +601,7 @@ void Simplex::AtualizaBase(int r, double theta, double d, int t) {
     double* x = sol_.QuantPadrao.base1();
     // Only the rows with y(i) != 0 change, chosen by a mask rather than a branch (about a
     // third of them, at random), and row r takes theta.
-    for (int i = 1; i <= n_; ++i) {
+    for (const int i : InversaBase_.LinhasAcordadas()) {
         const double yi = y[i];
         const auto novo = std::bit_cast<std::uint64_t>(x[i] + theta * yi);
         const auto antigo = std::bit_cast<std::uint64_t>(x[i]);

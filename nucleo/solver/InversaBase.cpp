@@ -318,6 +318,7 @@ void InversaBase::PoeComoNoInicio() {
     compacta_ = compactaInicial_;
     acordadas_ = acordadasInicial_;
     colunasAcordadas_ = acordadasInicial_;
+    linhasAcordadas_.assign(linhaNaVaga_.begin() + 1, linhaNaVaga_.begin() + 1 + acordadas_);
     tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
 }
 
@@ -335,6 +336,8 @@ void InversaBase::Acorda(int v) {
     const int a = ++acordadas_;
     tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
     const int iv = linhaNaVaga_[static_cast<std::size_t>(v)];
+    linhasAcordadas_.insert(std::lower_bound(linhasAcordadas_.begin(), linhasAcordadas_.end(), iv),
+                            iv);
     if (v != a) {
         // Both rows are asleep: no pending pivot changes either, so their entries are current
         // in every column, lagging or not, and trade places as they are.
@@ -492,16 +495,17 @@ void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const doubl
     for (int v = 1; v <= nc; ++v) y[linhaNaVaga_[static_cast<std::size_t>(v)]] = yc[v];
     // An inert row's sum is 0 + 0 x c(j) + ..., and -0 - 0 is -0.
     for (const int i : inertes_) y[i] = -0.0;
+    // The asleep rows this column is not 0 in wake up: the pivot changes them.
+    for (int v = acordadas_ + 1; v <= nc; ++v)
+        if (y[linhaNaVaga_[static_cast<std::size_t>(v)]] != 0) Acorda(v);
 }
 
 void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
                               std::vector<int>& naoNulosPivo) {
     const int nc = nc_;
     assert(vagaDaLinha_[static_cast<std::size_t>(r)] != 0);
-    // The rows this pivot changes for the first time wake up (the pivot row among them).
-    if (vagaDaLinha_[static_cast<std::size_t>(r)] > acordadas_) Acorda(vagaDaLinha_[static_cast<std::size_t>(r)]);
-    for (int v = acordadas_ + 1; v <= nc; ++v)
-        if (y[linhaNaVaga_[static_cast<std::size_t>(v)]] != 0) Acorda(v);
+    // ColunaAtualizada woke every row where y is not 0, the pivot row among them.
+    assert(vagaDaLinha_[static_cast<std::size_t>(r)] <= acordadas_);
     const int rq = vagaDaLinha_[static_cast<std::size_t>(r)];
     const double yr = y[r];
     double* linha = linha_.data();

@@ -51,7 +51,8 @@ public:
 
     // y[i] = -(sum over j in naoNulos, in that order, of B^-1[i, j] c[j]) - B^-1[i, colunaObjeto]
     // for i = 1..n, the sum starting from 0 (-0 in the inert rows). No index of naoNulos nor
-    // colunaObjeto may be inert.
+    // colunaObjeto may be inert. The asleep rows where y is not 0 wake up: y is 0 in every
+    // row but those of LinhasAcordadas.
     void ColunaAtualizada(const std::vector<int>& naoNulos, const double* c, int colunaObjeto,
                           double* y);
 
@@ -62,6 +63,10 @@ public:
     // naoNulosPivo.
     void PreparaPivo(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo);
     void AplicaPivo();
+
+    // The awake rows, in increasing order (never an inert one). y of PreparaPivo must be the
+    // last ColunaAtualizada's, which left no asleep row where it is not 0.
+    const std::vector<int>& LinhasAcordadas() const { return linhasAcordadas_; }
 
 private:
     double* coluna(int q) { return dados_.data() + static_cast<std::size_t>(q - 1) * passo_; }
@@ -92,6 +97,7 @@ private:
     // place of row i (0 when inert); the starting layout is kept for Zera.
     std::vector<int> linhaNaVaga_, vagaDaLinha_, linhaNaVagaInicial_, vagaDaLinhaInicial_;
     int acordadas_ = 0, acordadasInicial_ = 0;
+    std::vector<int> linhasAcordadas_;  // the rows of places 1..acordadas_, in increasing order
     // The columns likewise: the awake ones in positions 1..colunasAcordadas_, the asleep ones
     // (those of the asleep rows) after them; guardada_ and compacta_ change as they wake.
     std::vector<int> guardadaInicial_, compactaInicial_;
