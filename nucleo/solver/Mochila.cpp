@@ -203,7 +203,8 @@ namespace {
 // for k changed items. The order is a strict total one, so this gives exactly the stable
 // sort's result. False when nearly every item changed: a full sort is then as cheap.
 bool ReparaOrdem(EspacoMochila& e, int m) {
-    EspacoMochila::Chave* mudadas = e.chaves.data();
+    // Both lists start at entry 1 of their buffer: entry 0 takes a mark for the merge.
+    EspacoMochila::Chave* mudadas = e.chaves.data() + 1;
     int numMudadas = 0;
     const double* nova = e.razaoItem.data();
     const double* anterior = e.razaoAnterior.data();
@@ -215,27 +216,40 @@ bool ReparaOrdem(EspacoMochila& e, int m) {
     if (numMudadas > m - m / 8) return false;
     if (numMudadas == 0) return true;
     // Collected in item order, so the stable sort breaks ties by the lower item.
-    mudadas = OrdenaEstavel(mudadas, e.chavesAuxiliar.data(), numMudadas);
+    mudadas = OrdenaEstavel(mudadas, e.chavesAuxiliar.data() + 1, numMudadas);
     // The unchanged entries in their old order, then merged with the changed ones.
     int* ordem = e.itemDaPosicao.data();  // positions 1..m
-    EspacoMochila::Chave* fixas = mudadas == e.chaves.data() ? e.chavesAuxiliar.data()
-                                                              : e.chaves.data();
+    EspacoMochila::Chave* fixas = mudadas == e.chaves.data() + 1 ? e.chavesAuxiliar.data() + 1
+                                                                  : e.chaves.data() + 1;
     int numFixas = 0;
     for (int pos = 1; pos <= m; ++pos) {
         const int item = ordem[pos];
         fixas[numFixas] = {nova[item], item};
         numFixas += nova[item] == anterior[item];
     }
-    // End marks that come after every entry, so that the merge needs no bounds checks.
-    fixas[numFixas] = {-std::numeric_limits<double>::infinity(), m + 1};
-    mudadas[numMudadas] = {-std::numeric_limits<double>::infinity(), m + 1};
+    // Marks that come after every entry at the ends and before every entry at the starts,
+    // so that the merge needs no bounds checks.
+    constexpr double kInfinito = std::numeric_limits<double>::infinity();
+    fixas[numFixas] = {-kInfinito, m + 1};
+    mudadas[numMudadas] = {-kInfinito, m + 1};
+    fixas[-1] = {kInfinito, 0};
+    mudadas[-1] = {kInfinito, 0};
+    // From both ends at once, two independent chains: the front takes the first half of the
+    // order, the back the last.
     int a = 0, c = 0;
-    for (int pos = 1; pos <= m; ++pos) {
+    int ua = numFixas - 1, uc = numMudadas - 1;
+    const int metade = m / 2;
+    for (int passo = 0; passo < metade; ++passo) {
         const bool fixa = Antes(fixas[a], mudadas[c]);
-        ordem[pos] = fixa ? fixas[a].item : mudadas[c].item;
+        ordem[1 + passo] = fixa ? fixas[a].item : mudadas[c].item;
         a += fixa;
         c += !fixa;
+        const bool fixaDepois = Antes(mudadas[uc], fixas[ua]);
+        ordem[m - passo] = fixaDepois ? fixas[ua].item : mudadas[uc].item;
+        ua -= fixaDepois;
+        uc -= !fixaDepois;
     }
+    if (m % 2 == 1) ordem[metade + 1] = Antes(fixas[a], mudadas[c]) ? fixas[a].item : mudadas[c].item;
     return true;
 }
 
@@ -244,9 +258,10 @@ bool ReparaOrdem(EspacoMochila& e, int m) {
 void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& e) {
     const int m = inst.m;
     GaranteTamanho(e, m);
-    e.maiorObjeto = 0;
+    std::int64_t maiorObjeto = 0;
     for (int k = 1; k <= inst.Nb; ++k)
-        e.maiorObjeto = std::max<std::int64_t>(e.maiorObjeto, inst.ComprimentoObjeto[k]);
+        maiorObjeto = std::max<std::int64_t>(maiorObjeto, inst.ComprimentoObjeto[k]);
+    e.maiorObjeto = maiorObjeto;
     bool temNaN = false;
     bool naoFinito = false;
     double* razaoItem = e.razaoItem.data();
