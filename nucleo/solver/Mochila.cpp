@@ -366,7 +366,9 @@ double MargemArredondamento(const EspacoMochila& e, std::int64_t L) {
 // z = floor(residual / l(q)) units of q, the rest of the residual being worth at most the
 // ratio of q + 1, or it takes z + 1 and gives up the missing length at the ratio of q - 1,
 // the lowest of the entries before it. The larger of the two is never above the relaxation.
-double LimitanteCritico(const EspacoMochila& e, int primeira, int q, std::int64_t C) {
+// (Inlined: the sweep over the object types calls it once per type and round.)
+[[gnu::always_inline]] inline double LimitanteCritico(const EspacoMochila& e, int primeira,
+                                                      int q, std::int64_t C) {
     const std::int64_t* acumulado = e.comprimentoAcumulado.data();
     const double* valor = e.valorAcumulado.data();
     const double inteiras = valor[q] - valor[primeira];
