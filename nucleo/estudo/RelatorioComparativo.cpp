@@ -23,13 +23,15 @@ namespace tirvano {
 namespace {
 
 // The order in which the workers take the methods: the ones that solve the relaxation many
-// times first, so that the long runs start early and the short ones fill in at the end; last,
-// the ones that repeat another's relaxations, which by then are mostly solved and kept.
+// times first, the longest chain of them before all, so that the long runs start early and the
+// short ones fill in at the end; last, the ones that repeat another's relaxations, which by
+// then are mostly solved and kept.
 std::vector<std::size_t> OrdemDeExecucao(const std::vector<const DescricaoMetodo*>& metodos) {
     std::vector<std::size_t> ordem(metodos.size());
     for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
     std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) {
         const auto peso = [](const DescricaoMetodo& d) {
+            if (d.cadeiaMaisLonga) return -1;
             if (!d.repeteRelaxacoesDe.empty()) return 3;
             if (d.grupo == GrupoMetodo::Construtivos) return 2;
             return EhRelaxacao(d) ? 1 : 0;

@@ -102,7 +102,8 @@ const std::array kMetodos = {
                     "Solução da Heurística do Stadtler com FFD: ", 8, Residuais, false, true,
                     ComRelaxacoes<HeuristicaStadtler>,
                     "A cada relaxação, fixa os padrões inteiros e arredonda para cima o de maior "
-                    "parte fracionária; retira o excesso e a FFD corta o que faltar"},
+                    "parte fracionária; retira o excesso e a FFD corta o que faltar",
+                    {}, true},
     DescricaoMetodo{"nova3", "HeursticaNova31", "Heurística Nova 3",
                     "Solução da Heurística Nova 3:", kSemSolucao, "Solução da Heurística Nova 3: ",
                     9, Residuais, false, true, ComRelaxacoes<Nova3>,

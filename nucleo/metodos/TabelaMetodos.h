@@ -36,6 +36,9 @@ struct DescricaoMetodo {
     // A method whose relaxations this one solves again, every one of them: in a report it
     // runs after that one and takes them ready (see RelaxacoesPartilhadas). Empty: none.
     std::string_view repeteRelaxacoesDe = {};
+    // It solves the most relaxations, one for every pattern it rounds up, one after the
+    // other: in a report it starts first, the longest run of all.
+    bool cadeiaMaisLonga = false;
 };
 
 // The relaxation: its loss bounds from below the loss of every plan that cuts the demand.
