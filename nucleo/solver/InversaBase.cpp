@@ -279,16 +279,16 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     std::vector<int> ordem(1, 0);
     for (int passada = 0; passada < 2; ++passada)
         for (int i = 1; i <= n; ++i)
-            if (guarda[static_cast<std::size_t>(i)] && dorme[static_cast<std::size_t>(i)] == passada)
+            if (guarda[static_cast<std::size_t>(i)] &&
+                dorme[static_cast<std::size_t>(i)] == passada)
                 ordem.push_back(i);
     nc_ = static_cast<int>(ordem.size()) - 1;
     acordadasInicial_ = nc_ - static_cast<int>(std::count(dorme.begin(), dorme.end(), 1));
     std::vector<int> lugar(static_cast<std::size_t>(n) + 1, 0);
-    for (int v = 1; v <= nc_; ++v) lugar[static_cast<std::size_t>(ordem[static_cast<std::size_t>(v)])] = v;
-    linhaNaVagaInicial_ = ordem;
-    vagaDaLinhaInicial_ = lugar;
-    guardadaInicial_ = ordem;
-    compactaInicial_ = lugar;
+    for (int v = 1; v <= nc_; ++v)
+        lugar[static_cast<std::size_t>(ordem[static_cast<std::size_t>(v)])] = v;
+    ordemInicial_ = ordem;
+    lugarInicial_ = lugar;
     const auto t = static_cast<std::size_t>(nc_) + 1;
     // Whole vectors of 8 doubles per column: the passes run over the spare slot 0 and the
     // padding too, where every column and every pending y hold 0.
@@ -312,14 +312,18 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
 }
 
 void InversaBase::PoeComoNoInicio() {
-    linhaNaVaga_ = linhaNaVagaInicial_;
-    vagaDaLinha_ = vagaDaLinhaInicial_;
-    guardada_ = guardadaInicial_;
-    compacta_ = compactaInicial_;
-    acordadas_ = acordadasInicial_;
-    colunasAcordadas_ = acordadasInicial_;
+    linhaNaVaga_ = ordemInicial_;
+    vagaDaLinha_ = lugarInicial_;
+    guardada_ = ordemInicial_;
+    compacta_ = lugarInicial_;
+    PoeAcordadas(acordadasInicial_);
     linhasAcordadas_.assign(linhaNaVaga_.begin() + 1, linhaNaVaga_.begin() + 1 + acordadas_);
-    tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
+}
+
+void InversaBase::PoeAcordadas(int acordadas) {
+    acordadas_ = acordadas;
+    // Whole vectors, slot 0 included.
+    tamanhoAcordado_ = (static_cast<std::size_t>(acordadas) + 1 + 7) / 8 * 8;
 }
 
 void InversaBase::Zera() {
@@ -333,8 +337,8 @@ void InversaBase::Zera() {
 
 void InversaBase::Acorda(int v) {
     assert(v > acordadas_);
-    const int a = ++acordadas_;
-    tamanhoAcordado_ = (static_cast<std::size_t>(acordadas_) + 1 + 7) / 8 * 8;
+    const int a = acordadas_ + 1;
+    PoeAcordadas(a);
     const int iv = linhaNaVaga_[static_cast<std::size_t>(v)];
     linhasAcordadas_.insert(std::lower_bound(linhasAcordadas_.begin(), linhasAcordadas_.end(), iv),
                             iv);
@@ -344,20 +348,16 @@ void InversaBase::Acorda(int v) {
         for (int q = 1; q <= nc_; ++q) std::swap(coluna(q)[v], coluna(q)[a]);
         for (int s = 0; s < atraso_; ++s) std::swap(yPendente(s)[v], yPendente(s)[a]);
         const int ia = linhaNaVaga_[static_cast<std::size_t>(a)];
-        std::swap(linhaNaVaga_[static_cast<std::size_t>(v)], linhaNaVaga_[static_cast<std::size_t>(a)]);
+        std::swap(linhaNaVaga_[static_cast<std::size_t>(v)],
+                  linhaNaVaga_[static_cast<std::size_t>(a)]);
         vagaDaLinha_[static_cast<std::size_t>(iv)] = a;
         vagaDaLinha_[static_cast<std::size_t>(ia)] = v;
     }
-    // Its column wakes with it: once awake the row can be a pivot row, where the column is
-    // not 0.
-    AcordaColuna(compacta_[static_cast<std::size_t>(iv)]);
-}
-
-void InversaBase::AcordaColuna(int q) {
-    assert(q > colunasAcordadas_);
-    const int a = ++colunasAcordadas_;
-    // Both columns are asleep: every pivot so far left them as they were, so they are up to
-    // date, and they trade places as they are.
+    // Its column wakes with it (once awake the row can be a pivot row, where the column is
+    // not 0) and takes position a too. Both columns are asleep: every pivot so far left them
+    // as they were, so they are up to date, and they trade places as they are.
+    const int q = compacta_[static_cast<std::size_t>(iv)];
+    assert(q >= a);
     aplicados_[static_cast<std::size_t>(q)] = total_;
     aplicados_[static_cast<std::size_t>(a)] = total_;
     if (q == a) return;
@@ -394,7 +394,7 @@ void InversaBase::PoeEmDia(int q) {
     std::uint64_t p = aplicados_[static_cast<std::size_t>(q)];
     if (p == total_) return;
     // An asleep column's entry in every pivot row so far was 0: no pivot changed it.
-    if (q > colunasAcordadas_) {
+    if (q > acordadas_) {
         aplicados_[static_cast<std::size_t>(q)] = total_;
         return;
     }
@@ -424,7 +424,7 @@ void InversaBase::LinhaAtual(int rq, double* linha) {
     const int nc = nc_;
     // An asleep column is 0 in every awake row, the pivot row among them: not read, and no
     // pending pivot changes that.
-    const int acordadas = colunasAcordadas_;
+    const int acordadas = acordadas_;
     for (int q = 1; q <= acordadas; ++q) linha[q] = coluna(q)[rq];
     std::fill(linha + acordadas + 1, linha + nc + 1, 0.0);
     // The pending pivots that change row rq: those whose pivot row it is, and those whose

@@ -82,8 +82,8 @@ private:
     // The asleep row in place v wakes up, and its column: each trades places with the first
     // asleep one.
     void Acorda(int v);
-    void AcordaColuna(int q);
     void PoeComoNoInicio();
+    void PoeAcordadas(int acordadas);
 
     int n_ = 0;
     // The stored columns: position q = 1..nc of the storage holds column guardada_[q];
@@ -94,15 +94,19 @@ private:
     // first, in places 1..acordadas_ (they never move), then the asleep ones, which a pivot
     // wakes by trading places. The passes run over the awake places only (tamanhoAcordado_
     // entries, whole vectors). linhaNaVaga_[v] is the row in place v, vagaDaLinha_[i] the
-    // place of row i (0 when inert); the starting layout is kept for Zera.
-    std::vector<int> linhaNaVaga_, vagaDaLinha_, linhaNaVagaInicial_, vagaDaLinhaInicial_;
-    int acordadas_ = 0, acordadasInicial_ = 0;
+    // place of row i (0 when inert).
+    std::vector<int> linhaNaVaga_, vagaDaLinha_;
+    int acordadas_ = 0;
     std::vector<int> linhasAcordadas_;  // the rows of places 1..acordadas_, in increasing order
-    // The columns likewise: the awake ones in positions 1..colunasAcordadas_, the asleep ones
-    // (those of the asleep rows) after them; guardada_ and compacta_ change as they wake.
-    std::vector<int> guardadaInicial_, compactaInicial_;
-    int colunasAcordadas_ = 0;
+    // The columns likewise: a row and its column sleep and wake together, so the awake columns
+    // are those of positions 1..acordadas_, the asleep ones after them; guardada_ and
+    // compacta_ change as they wake.
     std::size_t tamanhoAcordado_ = 0;
+    // The starting layout, the same for rows and columns (kept for Zera): ordemInicial_[v] is
+    // the row and column in place v, lugarInicial_[i] the place of i; the first
+    // acordadasInicial_ start awake.
+    std::vector<int> ordemInicial_, lugarInicial_;
+    int acordadasInicial_ = 0;
     int espelho_ = 0;
     std::vector<int> inertes_;
     std::size_t passo_ = 0;  // doubles per column: nc + 1 (slot 0 spare) rounded up to 8

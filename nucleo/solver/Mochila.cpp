@@ -249,7 +249,8 @@ bool ReparaOrdem(EspacoMochila& e, int m) {
         ua -= fixaDepois;
         uc -= !fixaDepois;
     }
-    if (m % 2 == 1) ordem[metade + 1] = Antes(fixas[a], mudadas[c]) ? fixas[a].item : mudadas[c].item;
+    if (m % 2 == 1)
+        ordem[metade + 1] = Antes(fixas[a], mudadas[c]) ? fixas[a].item : mudadas[c].item;
     return true;
 }
 
