@@ -51,13 +51,12 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.tamanho.resize(t);
     e.limite.resize(t);
     e.ativas.resize(t);
-    e.tamanhoAtiva.resize(t);
+    e.tamanhoAtiva.resize(t + 3);  // read four at a time up to the end mark
     e.limiteAtiva.resize(t);
     e.precoAtiva.resize(t);
     e.razaoAtiva.resize(t);
     e.menorTamanhoDesde.resize(t);
-    e.proximoMaisCurto.resize(t);
-    e.pilhaMaisCurto.resize(t);
+    e.proximoMaisCurto.resize(t, {0, 0, 0});
     e.pilhaAtiva.resize(t);
     e.pilhaQuant.resize(t);
     e.pilhaComprimento.resize(t);
@@ -72,6 +71,11 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.valorAcumulado.resize(t);
     e.razaoItem.resize(t);
     e.razaoAnterior.resize(t);
+    e.precoItem.resize(t);
+    e.tamanhoItem.resize(t);
+    e.pecasNoMaior.resize(t);
+    e.limiteNoMaior.resize(t);
+    e.razaoDepoisAtiva.resize(t);
 }
 
 // a before b in the order of the stable sort of entries given in item order: larger ratio
@@ -266,16 +270,29 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     bool temNaN = false;
     bool naoFinito = false;
     double* razaoItem = e.razaoItem.data();
+    double* precoCopia = e.precoItem.data();
+    std::int64_t* tamanhoCopia = e.tamanhoItem.data();
     const double* precoItem = preco.base1();
     const int* tamanhoItem = inst.TamanhoItem.base1();
+    bool outrosTamanhos = false;
     for (int i = 1; i <= m; ++i) {
         assert(tamanhoItem[i] >= 1);
         const double razao = precoItem[i] / tamanhoItem[i];
         razaoItem[i] = razao;
+        precoCopia[i] = precoItem[i];
+        outrosTamanhos |= tamanhoCopia[i] != tamanhoItem[i];
+        tamanhoCopia[i] = tamanhoItem[i];
         temNaN |= std::isnan(razao);
         naoFinito |= !std::isfinite(precoItem[i]);
     }
     e.precoNaoFinito = naoFinito;
+    // The most pieces of each item the longest object holds, for the bound: they depend on
+    // the lengths only, which mostly stay from call to call.
+    if (outrosTamanhos || e.maiorObjetoDasPecas != maiorObjeto) {
+        std::int64_t* pecas = e.pecasNoMaior.data();
+        for (int i = 1; i <= m; ++i) pecas[i] = maiorObjeto / tamanhoCopia[i];
+        e.maiorObjetoDasPecas = maiorObjeto;
+    }
     // Between pricing rounds only the prices of a few items change: the old order is
     // repaired instead of sorting again.
     const bool reparada = !temNaN && e.ordemValida && e.m == m && ReparaOrdem(e, m);
@@ -290,64 +307,9 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
         for (int pos = 1; pos <= m; ++pos) e.itemDaPosicao[static_cast<std::size_t>(pos)] = chaves[pos - 1].item;
     }
     e.ordemValida = !temNaN;
-    std::copy(e.razaoItem.begin(), e.razaoItem.end(), e.razaoAnterior.begin());
-    const int* itemDaPosicao = e.itemDaPosicao.data();
-    double* razaoPos = e.razao.data();
-    double* precoPos = e.preco.data();
-    std::int64_t* tamanhoPos = e.tamanho.data();
-    for (int pos = 1; pos <= m; ++pos) {
-        const int item = itemDaPosicao[pos];
-        razaoPos[pos] = razaoItem[item];
-        precoPos[pos] = precoItem[item];
-        tamanhoPos[pos] = tamanhoItem[item];
-    }
+    // These ratios are now the order's: the next call compares its own with them.
+    e.razaoItem.swap(e.razaoAnterior);
 }
-
-namespace {
-
-// Cumulative length and value of the leading entries of positive price (they come first:
-// the order is by ratio and every length is positive).
-void PreparaLimitante(EspacoMochila& e, int numAtivas) {
-    // Locals and raw pointers, so that the running values stay in registers.
-    bool util = true;
-    double maiorRazao = 0;
-    int numPositivas = 0;
-    const double* razaoAtiva = e.razaoAtiva.data();
-    const double* precoAtiva = e.precoAtiva.data();
-    const std::int64_t* tamanhoAtiva = e.tamanhoAtiva.data();
-    const std::int64_t* limiteAtiva = e.limiteAtiva.data();
-    std::int64_t* comprimento = e.comprimentoAcumulado.data();
-    double* valor = e.valorAcumulado.data();
-    const std::int64_t maiorObjeto = e.maiorObjeto;
-    // The sums run in registers; past a gap in the leading positive entries they are no
-    // longer the cumulative ones, but then the bound is not usable anyway.
-    std::int64_t somaComprimento = 0;
-    double somaValor = 0;
-    comprimento[0] = 0;
-    valor[0] = 0;
-    for (int j = 0; j < numAtivas; ++j) {
-        const double razao = razaoAtiva[j];
-        if (!std::isfinite(razao)) util = false;
-        maiorRazao = std::max(maiorRazao, std::fabs(razao));
-        if (precoAtiva[j] > 0) {
-            if (numPositivas != j || razao < 1e-100) util = false;
-            // The quotient only when the bound's pieces overflow the longest object.
-            const std::int64_t u = limiteAtiva[j] * tamanhoAtiva[j] <= maiorObjeto
-                                       ? limiteAtiva[j]
-                                       : maiorObjeto / tamanhoAtiva[j];
-            somaComprimento = somaComprimento + u * tamanhoAtiva[j];
-            somaValor = somaValor + static_cast<double>(u) * precoAtiva[j];
-            comprimento[j + 1] = somaComprimento;
-            valor[j + 1] = somaValor;
-            numPositivas = j + 1;
-        }
-    }
-    e.limitanteUtil = util;
-    e.maiorRazaoAbsoluta = maiorRazao;
-    e.numPositivas = numPositivas;
-}
-
-}  // namespace
 
 namespace {
 
@@ -449,35 +411,82 @@ void LimitantesMochila(const EspacoMochila& e, const Vetor& comprimentos,
 
 void FixaLimites(const Vetor& limite, EspacoMochila& e) {
     const int m = e.m;
-    int numAtivas = 0;
     // Raw pointers: stores through them could otherwise alias the vectors' own pointers,
     // which would then be loaded again for every entry.
     const int* itemDaPosicao = e.itemDaPosicao.data();
-    const std::int64_t* tamanhoPos = e.tamanho.data();
-    const double* precoPos = e.preco.data();
-    const double* razaoPos = e.razao.data();
-    std::int64_t* limitePos = e.limite.data();
+    const std::int64_t* tamanhoItem = e.tamanhoItem.data();
+    const double* precoItem = e.precoItem.data();
+    const double* razaoItem = e.razaoAnterior.data();  // the ratios of the current order
     int* ativas = e.ativas.data();
     std::int64_t* tamanhoAtiva = e.tamanhoAtiva.data();
     std::int64_t* limiteAtiva = e.limiteAtiva.data();
     double* precoAtiva = e.precoAtiva.data();
     double* razaoAtiva = e.razaoAtiva.data();
+    double* razaoDepois = e.razaoDepoisAtiva.data();
+    const std::int64_t* pecasNoMaior = e.pecasNoMaior.data();
+    std::int64_t* limiteNoMaior = e.limiteNoMaior.data();
+    // The entry of the previous position when it was active, else a spare slot (m + 1):
+    // each position's ratio is the "next ratio" of the entry just before it. Gathered
+    // without a branch (in a residual problem the active items come at random): every
+    // position is written at the end of the list, which grows only when it is active.
+    const int descarte = m + 1;
+    int anterior = descarte;
+    int numAtivas = 0;
     for (int pos = 1; pos <= m; ++pos) {
-        const std::int64_t u = limite[itemDaPosicao[pos]];
+        const int item = itemDaPosicao[pos];
+        const std::int64_t u = limite[item];
         assert(u >= 0);
-        limitePos[pos] = u;
-        if (u > 0) {
-            const int j = numAtivas++;
-            ativas[j] = pos;
-            tamanhoAtiva[j] = tamanhoPos[pos];
-            limiteAtiva[j] = u;
-            precoAtiva[j] = precoPos[pos];
-            // The same quotient as preco / length, computed once by OrdenaPorRazao.
-            razaoAtiva[j] = razaoPos[pos];
+        const double razao = razaoItem[item];
+        razaoDepois[anterior] = razao;
+        const int j = numAtivas;
+        ativas[j] = pos;
+        tamanhoAtiva[j] = tamanhoItem[item];
+        limiteAtiva[j] = u;
+        // No more than the longest object holds: min(u, L / l) is u when u x l <= L.
+        limiteNoMaior[j] = std::min(u, pecasNoMaior[item]);
+        precoAtiva[j] = precoItem[item];
+        // The same quotient as preco / length, computed once by OrdenaPorRazao.
+        razaoAtiva[j] = razao;
+        const bool ativa = u > 0;
+        anterior = ativa ? j : descarte;
+        numAtivas += ativa;
+    }
+    // Cumulative length and value of the leading entries of positive price (they come
+    // first: the order is by ratio and every length is positive), in registers; past a gap
+    // in the leading positive entries they are no longer the cumulative ones, but then the
+    // bound is not usable anyway.
+    bool util = true;
+    double maiorRazao = 0;
+    int numPositivas = 0;
+    std::int64_t* comprimento = e.comprimentoAcumulado.data();
+    double* valor = e.valorAcumulado.data();
+    std::int64_t somaComprimento = 0;
+    double somaValor = 0;
+    comprimento[0] = 0;
+    valor[0] = 0;
+    for (int j = 0; j < numAtivas; ++j) {
+        const double razao = razaoAtiva[j];
+        if (!std::isfinite(razao)) util = false;
+        maiorRazao = std::max(maiorRazao, std::fabs(razao));
+        if (precoAtiva[j] > 0) {
+            if (numPositivas != j || razao < 1e-100) util = false;
+            const std::int64_t u = limiteNoMaior[j];
+            somaComprimento = somaComprimento + u * tamanhoAtiva[j];
+            somaValor = somaValor + static_cast<double>(u) * precoAtiva[j];
+            comprimento[j + 1] = somaComprimento;
+            valor[j + 1] = somaValor;
+            numPositivas = j + 1;
         }
     }
+    e.limitanteUtil = util;
+    e.maiorRazaoAbsoluta = maiorRazao;
+    e.numPositivas = numPositivas;
     const auto fim = static_cast<std::size_t>(numAtivas);
     ativas[fim] = 0;  // end mark
+    // The end mark's length 0 is shorter than every entry: a search for the next shorter
+    // entry stops there (the enumeration never reads it: nothing fits where
+    // menorTamanhoDesde says so).
+    tamanhoAtiva[fim] = 0;
     std::int64_t* menorDesde = e.menorTamanhoDesde.data();
     std::int64_t menor = std::numeric_limits<std::int64_t>::max();
     menorDesde[fim] = menor;
@@ -485,22 +494,11 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
         menor = std::min(tamanhoAtiva[j], menor);
         menorDesde[j] = menor;
     }
-    PreparaLimitante(e, numAtivas);
-    // Next strictly shorter entry, from the back with a stack of the candidates (lengths
-    // strictly increasing towards the top): a pop reads the stack, not a link just loaded.
-    // The end mark's length 0 is shorter than every entry (the enumeration never reads it:
-    // nothing fits where menorTamanhoDesde says so).
-    std::int64_t* tamanho = e.tamanhoAtiva.data();
-    EspacoMochila::MaisCurto* proximo = e.proximoMaisCurto.data();
-    EspacoMochila::MaisCurto* pilha = e.pilhaMaisCurto.data();
-    tamanho[fim] = 0;
-    int topo = 0;
-    pilha[0] = {0, numAtivas};
-    for (int j = numAtivas - 1; j >= 0; --j) {
-        const std::int64_t tj = tamanho[j];
-        while (pilha[topo].tamanho >= tj) --topo;
-        proximo[j] = pilha[topo];
-        pilha[++topo] = {tj, j};
+    // The next shorter entries are found when first needed: a tenth of them or fewer are.
+    // (Links of the generation the counter comes back to after it wraps must not count.)
+    if (++e.geracaoLimites == 0) {
+        for (EspacoMochila::MaisCurto& c : e.proximoMaisCurto) c.geracao = 0;
+        e.geracaoLimites = 1;
     }
 }
 
@@ -524,10 +522,11 @@ void Sonda(const EspacoMochila& e, std::uint64_t n) {
 class Enumeracao {
 public:
     Enumeracao(EspacoMochila& e, std::int64_t L)
-        : m_(e.m), L_(L), razao_(e.razao.data()),
+        : m_(e.m), L_(L), razaoDepois_(e.razaoDepoisAtiva.data()),
           tamanhoAtiva_(e.tamanhoAtiva.data()), limiteAtiva_(e.limiteAtiva.data()),
           precoAtiva_(e.precoAtiva.data()), ativas_(e.ativas.data()),
           menorDesde_(e.menorTamanhoDesde.data()), maisCurto_(e.proximoMaisCurto.data()),
+          geracao_(e.geracaoLimites),
           pAtiva_(e.pilhaAtiva.data()),
           pQuant_(e.pilhaQuant.data()), pComp_(e.pilhaComprimento.data()),
           pValor_(e.pilhaValor.data()), mAtiva_(e.melhorAtiva.data()),
@@ -572,6 +571,20 @@ public:
     }
 
 private:
+    // The next entry after j strictly shorter than it (the end mark when there is none),
+    // kept for the rest of this FixaLimites' knapsacks. It mostly lies a dozen entries on:
+    // they are compared four at a time, with one branch (the list has room past the end
+    // mark for the last four).
+    [[gnu::noinline]] EspacoMochila::MaisCurto AchaMaisCurto(int j) {
+        const std::int64_t* t = tamanhoAtiva_;
+        const std::int64_t tj = t[j];
+        int k = j + 1;
+        while (!((t[k] < tj) | (t[k + 1] < tj) | (t[k + 2] < tj) | (t[k + 3] < tj))) k += 4;
+        while (t[k] >= tj) ++k;
+        maisCurto_[j] = {t[k], k, geracao_};
+        return maisCurto_[j];
+    }
+
     // Greedy fill of the active positions from index j of the list on, with the given
     // residual: a(pos) = min(u, trunc(residual / l)), residual -= l a(pos). Only entries
     // that fit are visited: one that does not is skipped with all the entries up to the
@@ -580,7 +593,8 @@ private:
         while (residuo >= menorDesde_[j]) {  // something after j still fits
             std::int64_t tamanho = tamanhoAtiva_[j];
             while (tamanho > residuo) {
-                const EspacoMochila::MaisCurto salto = maisCurto_[j];
+                EspacoMochila::MaisCurto salto = maisCurto_[j];
+                if (salto.geracao != geracao_) salto = AchaMaisCurto(j);
                 j = salto.ativa;
                 tamanho = salto.tamanho;
             }
@@ -625,7 +639,7 @@ private:
             // CalculaLimitante
             double limitante = valorAntes + static_cast<double>(a - 1) * preco;
             const std::int64_t residuo = L_ - compAntes - tamanho * (a - 1);
-            if (r < m_) limitante = limitante + razao_[r + 1] * static_cast<double>(residuo);
+            if (r < m_) limitante = limitante + razaoDepois_[j] * static_cast<double>(residuo);
             if (limitante > melhorValor_ && !SemMelhoraAbaixo(j, a, valorAntes, residuo)) {
                 BaixaEPreenche(j, a, valorAntes, compAntes, residuo);
                 return true;
@@ -693,13 +707,14 @@ private:
 
     const int m_;
     const std::int64_t L_;
-    const double* razao_;
+    const double* razaoDepois_;  // the ratio of the position after each entry's
     const std::int64_t* tamanhoAtiva_;
     const std::int64_t* limiteAtiva_;
     const double* precoAtiva_;
     const int* ativas_;
     const std::int64_t* menorDesde_;
-    const EspacoMochila::MaisCurto* maisCurto_;
+    EspacoMochila::MaisCurto* maisCurto_;
+    const std::uint32_t geracao_;
     int* pAtiva_;
     std::int64_t* pQuant_;
     std::int64_t* pComp_;
@@ -725,9 +740,20 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
     const int m = e.m;
     std::int64_t* a = e.atual.data();
     std::int64_t* melhor = e.melhorQuant.data();
-    const double* p = e.preco.data();
-    const std::int64_t* l = e.tamanho.data();
-    const std::int64_t* u = e.limite.data();
+    // Everything by position, the bound 0 where the entry is not active.
+    double* p = e.preco.data();
+    std::int64_t* l = e.tamanho.data();
+    std::int64_t* u = e.limite.data();
+    double* razao = e.razao.data();
+    for (int pos = 1; pos <= m; ++pos) {
+        const int item = e.itemDaPosicao[static_cast<std::size_t>(pos)];
+        p[pos] = e.precoItem[static_cast<std::size_t>(item)];
+        l[pos] = e.tamanhoItem[static_cast<std::size_t>(item)];
+        razao[pos] = e.razaoAnterior[static_cast<std::size_t>(item)];
+        u[pos] = 0;
+    }
+    for (int j = 0; e.ativas[static_cast<std::size_t>(j)] != 0; ++j)
+        u[e.ativas[static_cast<std::size_t>(j)]] = e.limiteAtiva[static_cast<std::size_t>(j)];
     auto preenche = [&](int desde) {
         std::int64_t residuo = L;
         for (int i = 1; i < desde; ++i) residuo -= l[i] * a[i];
@@ -762,7 +788,7 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
         }
         limitante += static_cast<double>(a[r] - 1) * p[r];
         residuo -= l[r] * (a[r] - 1);
-        if (r < m) limitante += e.razao[static_cast<std::size_t>(r + 1)] * static_cast<double>(residuo);
+        if (r < m) limitante += razao[r + 1] * static_cast<double>(residuo);
         avalia = limitante > melhorValor;
         if (avalia) {
             a[r] -= 1;

@@ -29,24 +29,34 @@ double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, con
 //   MochilaOrdenada(inst, k, padrao, espaco); // once per object type
 struct EspacoMochila {
     int m = 0;
-    // Sorted positions 1..m (entry 0 unused; entry m + 1 of `razao` is a sentinel).
+    // The item at each sorted position 1..m (entry 0 unused).
     std::vector<int> itemDaPosicao;
-    std::vector<double> razao, preco;
-    std::vector<std::int64_t> tamanho, limite;
+    // Prices and lengths by item, as OrdenaPorRazao was given them, and the pieces of each
+    // that the longest object holds (for that longest length).
+    std::vector<double> precoItem;
+    std::vector<std::int64_t> tamanhoItem;
+    std::vector<std::int64_t> pecasNoMaior;
+    std::int64_t maiorObjetoDasPecas = -1;
     // Positions with a positive bound, in sorted order (index j = 0, 1, ...), with their
-    // length, bound and price side by side; the shortest length among entries j.. of that
+    // length, bound and price side by side; the ratio of the position right after each
+    // (the bound of the enumeration reads it); the shortest length among entries j.. of that
     // list (a residual below it fits nothing more); and the next entry after j that is
     // strictly shorter than entry j (entries in between cannot fit where j does not).
     std::vector<int> ativas;
     std::vector<std::int64_t> tamanhoAtiva, limiteAtiva;
     std::vector<double> precoAtiva, razaoAtiva;  // razaoAtiva: precoAtiva / tamanhoAtiva
+    std::vector<double> razaoDepoisAtiva;
     std::vector<std::int64_t> menorTamanhoDesde;
-    // (The next shorter entry is kept with its length, so that a jump is one load.)
+    // (The next shorter entry is kept with its length, so that a jump is one load. It is
+    // found by the first enumeration that needs it, and holds while its `geracao` is
+    // geracaoLimites, which each FixaLimites advances.)
     struct MaisCurto {
         std::int64_t tamanho;
         int ativa;
+        std::uint32_t geracao;
     };
-    std::vector<MaisCurto> proximoMaisCurto, pilhaMaisCurto;
+    std::vector<MaisCurto> proximoMaisCurto;
+    std::uint32_t geracaoLimites = 0;
     // The enumeration keeps only the nonzero counts of the current pattern, as a stack of
     // (index into `ativas`, count, value and length of the prefix ending there).
     std::vector<int> pilhaAtiva;
@@ -54,15 +64,19 @@ struct EspacoMochila {
     std::vector<double> pilhaValor;
     std::vector<int> melhorAtiva;
     std::vector<std::int64_t> melhorQuant;
-    std::vector<std::int64_t> atual;  // the plain enumeration's pattern, by position
+    // The plain enumeration's pattern, and its data by position.
+    std::vector<std::int64_t> atual;
+    std::vector<double> razao, preco;
+    std::vector<std::int64_t> tamanho, limite;
     // Sort buffers (ratio and item side by side) and a scratch stack.
     struct Chave {
         double razao;
         int item;
     };
     std::vector<Chave> chaves, chavesAuxiliar;
-    // Each item's ratio now and at the last sort (by item), and whether that sort's order
-    // (itemDaPosicao) can be repaired instead of redone.
+    // Each item's ratio as of the last sort, that of the order (razaoAnterior, by item), and
+    // the new ones while a call of OrdenaPorRazao compares them (razaoItem, scratch), and
+    // whether that sort's order (itemDaPosicao) can be repaired instead of redone.
     std::vector<double> razaoItem, razaoAnterior;
     bool ordemValida = false;
     std::vector<int> auxiliar;
@@ -73,6 +87,7 @@ struct EspacoMochila {
     std::int64_t maiorObjeto = 0;
     bool precoNaoFinito = false;  // some price is infinite or NaN
     int numPositivas = 0;
+    std::vector<std::int64_t> limiteNoMaior;  // u' of each active entry
     std::vector<std::int64_t> comprimentoAcumulado;
     std::vector<double> valorAcumulado;
     double maiorRazaoAbsoluta = 0;

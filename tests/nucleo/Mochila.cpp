@@ -189,6 +189,40 @@ TEST(Mochila, EspacoReutilizadoDaOMesmoResultado) {
     }
 }
 
+// Over many rounds of new prices and bounds, some zero, one workspace gives what a fresh one
+// does: nothing found for one round's bounds (the jumps over longer items among them) is used
+// in a later one, not even when the count of rounds wraps around.
+TEST(Mochila, EspacoReutilizadoEmMuitasRodadas) {
+    std::mt19937 gerador(7);
+    const auto sorteia = [&gerador](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(gerador);
+    };
+    std::vector<int> tamanhos;
+    for (int i = 0; i < 40; ++i) tamanhos.push_back(sorteia(3, 60));
+    const Instancia inst = CriaInstancia({200, 97, 41, 150}, {1, 1, 1, 1}, tamanhos,
+                                         std::vector<int>(tamanhos.size(), 1));
+    for (const std::uint32_t inicio : {0u, std::numeric_limits<std::uint32_t>::max() - 5}) {
+        EspacoMochila espaco;
+        espaco.geracaoLimites = inicio;
+        for (int rodada = 0; rodada < 30; ++rodada) {
+            VetorReal preco(inst.m);
+            Vetor limite(inst.m);
+            for (int i = 1; i <= inst.m; ++i) {
+                preco[i] = tamanhos[static_cast<std::size_t>(i - 1)] * (1 + sorteia(0, 40) / 100.0);
+                limite[i] = sorteia(0, 2) == 0 ? 0 : sorteia(1, 4);
+            }
+            OrdenaPorRazao(inst, preco, espaco);
+            FixaLimites(limite, espaco);
+            for (int k = 1; k <= inst.Nb; ++k) {
+                Vetor separado, reutilizado;
+                const double v = Mochila(inst, preco, separado, limite, k);
+                EXPECT_EQ(MochilaOrdenada(inst, k, reutilizado, espaco), v) << rodada << " " << k;
+                EXPECT_EQ(reutilizado, separado) << rodada << " " << k;
+            }
+        }
+    }
+}
+
 // The ratio order kept in the workspace, whether sorted anew or repaired from the previous
 // call, is always the stable sort by non-increasing ratio: rounds that change a few, most or
 // all prices, with many ties and infinite prices, over sizes with runs of unequal length.
