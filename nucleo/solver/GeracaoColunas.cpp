@@ -409,16 +409,24 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
     ordemTipos_.resize(static_cast<std::size_t>(Nb_));
     int* uteis = ordemTipos_.data();
     int numUteis = 0;
+    // Taken in the order of (bound, k): the first, the lowest, found in the same scan (as
+    // std::min_element would: the first useful type, replaced only by a strictly lower
+    // bound, so the lowest k among equals); after its knapsack only the types that can still
+    // come before the best (d, t) are kept, in a heap. The loop mostly stops after a few
+    // types, so a sort, or a heap of all, would be wasted.
+    int lugarMenor = 0;
+    double menor = 0;
     for (int k = 1; k <= Nb_; ++k) {
         const double inferiorK = L[k] - limitante[k] - piObjeto[k];
         inferior[k] = inferiorK;
         uteis[numUteis] = k;
-        numUteis += !inutil(inferiorK);
+        const bool util = !inutil(inferiorK);
+        const bool primeiroMenor = util & ((numUteis == 0) | (inferiorK < menor));
+        menor = primeiroMenor ? inferiorK : menor;
+        lugarMenor = primeiroMenor ? numUteis : lugarMenor;
+        numUteis += util;
     }
     ordemTipos_.resize(static_cast<std::size_t>(numUteis));
-    // Taken in the order of (bound, k): the first, the lowest, by a scan; after its knapsack
-    // only the types that can still come before the best (d, t) are kept, in a heap. The
-    // loop mostly stops after a few types, so a sort, or a heap of all, would be wasted.
     const auto depois = [inferior](int a, int b) {
         return inferior[b] < inferior[a] || (inferior[b] == inferior[a] && b < a);
     };
@@ -432,11 +440,18 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
     while (!ordemTipos_.empty()) {
         int k;
         if (primeiro) {
-            const auto menor = std::min_element(ordemTipos_.begin(), ordemTipos_.end(),
-                                                [&depois](int a, int b) { return depois(b, a); });
-            k = *menor;
-            *menor = ordemTipos_.back();
+            // Until a knapsack is solved (a proof may rule the first ones out) the next is
+            // the lowest of those left, found by a scan but the first time.
+            if (lugarMenor < 0)
+                lugarMenor = static_cast<int>(
+                    std::min_element(ordemTipos_.begin(), ordemTipos_.end(),
+                                     [&depois](int a, int b) { return depois(b, a); }) -
+                    ordemTipos_.begin());
+            int& menorTipo = ordemTipos_[static_cast<std::size_t>(lugarMenor)];
+            k = menorTipo;
+            menorTipo = ordemTipos_.back();
             ordemTipos_.pop_back();
+            lugarMenor = -1;
         } else {
             std::pop_heap(ordemTipos_.begin(), ordemTipos_.end(), depois);
             k = ordemTipos_.back();
@@ -460,9 +475,14 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
         }
         if (primeiro) {
             // (d, t) only falls: a type that would stop the loop now would stop it later.
-            ordemTipos_.erase(
-                std::remove_if(ordemTipos_.begin(), ordemTipos_.end(), depoisDoMelhor),
-                ordemTipos_.end());
+            // Kept in order without a branch (most go, but not in a pattern).
+            int* resta = ordemTipos_.data();
+            int numResta = 0;
+            for (const int j : ordemTipos_) {
+                resta[numResta] = j;
+                numResta += !depoisDoMelhor(j);
+            }
+            ordemTipos_.resize(static_cast<std::size_t>(numResta));
             std::make_heap(ordemTipos_.begin(), ordemTipos_.end(), depois);
             primeiro = false;
         }

@@ -198,7 +198,9 @@ TEST(GeracaoColunas, CertificadoDeOtimalidadeEmInstanciasPequenas) {
 }
 
 // Generated instances of every class: the fast solver agrees bit for bit with the plain
-// transcription, and the caller's demand and stock are untouched.
+// transcription, and the caller's demand and stock are untouched; so it does with residual
+// demands (many items at 0, the others lowered), where most types are ruled out without a
+// knapsack and the first ones taken often are.
 TEST(GeracaoColunas, IgualAoPassoAPassoEmExemplosGerados) {
     const std::pair<int, int> tamanhos[] = {{2, 6}, {3, 12}, {5, 25}};
     for (std::size_t c = 0; c < ClassesGerador().size(); ++c) {
@@ -216,11 +218,16 @@ TEST(GeracaoColunas, IgualAoPassoAPassoEmExemplosGerados) {
                 const std::string nome = "classe " + std::to_string(c) + " Nb " + std::to_string(Nb) +
                                          " m " + std::to_string(m) + " semente " + std::to_string(semente);
                 const Vetor demanda = inst.DemandaItem, estoque = inst.EstoqueObjeto;
-                SolucaoCorte rapido(inst), passo(inst);
-                const bool fr = GeracaoColunas(inst, rapido, inst.DemandaItem, inst.EstoqueObjeto);
-                const bool fp =
-                    GeracaoColunasPassoAPasso(inst, passo, inst.DemandaItem, inst.EstoqueObjeto);
-                EsperaMesmaSolucao(inst, fr, rapido, fp, passo, nome);
+                Vetor residual = demanda;
+                for (int i = 1; i <= m; ++i)
+                    residual[i] = (i * 7 + static_cast<int>(semente)) % 3 == 0 ? 0 : demanda[i] / 3;
+                for (const Vetor* pedida : {&demanda, static_cast<const Vetor*>(&residual)}) {
+                    SolucaoCorte rapido(inst), passo(inst);
+                    const bool fr = GeracaoColunas(inst, rapido, *pedida, inst.EstoqueObjeto);
+                    const bool fp = GeracaoColunasPassoAPasso(inst, passo, *pedida, inst.EstoqueObjeto);
+                    EsperaMesmaSolucao(inst, fr, rapido, fp, passo,
+                                       nome + (pedida == &residual ? " residual" : ""));
+                }
                 EXPECT_EQ(inst.DemandaItem, demanda);
                 EXPECT_EQ(inst.EstoqueObjeto, estoque);
             }
