@@ -547,18 +547,21 @@ void Simplex::AtualizaColuna(int t) {
 int Simplex::TesteRazao(double teto, double& theta) const {
     const double* x = sol_.QuantPadrao.base1();
     const double* y = ColunaAtualizada_.base1();
-    theta = teto;
+    // In a local, not through the reference (which could alias x or y), so that it stays
+    // in a register and the divisions of the rows overlap.
+    double menor = teto;
     int r = 0;
     // y is 0 outside the inverse's awake rows, which come in increasing order.
     for (const int i : InversaBase_.LinhasAcordadas()) {
         if (y[i] < -kTolerancia) {
             const double rho = -x[i] / y[i];
-            if (rho < theta - kTolerancia) {
-                theta = rho;
+            if (rho < menor - kTolerancia) {
+                menor = rho;
                 r = i;
             }
         }
     }
+    theta = menor;
     return r;
 }
 
