@@ -650,7 +650,13 @@ FimSolucao Simplex::Resolve(double penalidade) {
 
     bool precificada = false;  // this round's pattern pricing ran on the helper
     for (;;) {
-        if (precificada) auxiliar_->Espera();
+        if (precificada) {
+            // While the helper prices, the columns of the inverse catch up on their pivots:
+            // the next updated column and pivot row read them.
+            while (!auxiliar_->Concluida() && InversaBase_.AdiantaColuna()) {
+            }
+            auxiliar_->Espera();
+        }
         VerificaCancelamento(opcoes_.cancelamento);
         if (opcoes_.limiteTrabalho != 0 && mochila_.padroesVisitados > opcoes_.limiteTrabalho)
             throw TrabalhoEsgotado();

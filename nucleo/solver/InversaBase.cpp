@@ -552,6 +552,18 @@ void InversaBase::AplicaPivo() {
     PoeEmDiaBloco(static_cast<int>(total_ % static_cast<std::uint64_t>(atraso_)));
 }
 
+bool InversaBase::AdiantaColuna() {
+    for (int visto = 0; visto < acordadas_; ++visto) {
+        const int q = proximaAdiantada_ <= acordadas_ ? proximaAdiantada_ : 1;
+        proximaAdiantada_ = q + 1;
+        if (aplicados_[static_cast<std::size_t>(q)] != total_) {
+            PoeEmDia(q);
+            return true;
+        }
+    }
+    return false;
+}
+
 void InversaBase::PoeEmDiaBloco(int b) {
     const int bloco = TamanhoDoBloco();
     const int fim = std::min(nc_, (b + 1) * bloco);

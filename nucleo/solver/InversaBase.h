@@ -64,6 +64,12 @@ public:
     void PreparaPivo(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo);
     void AplicaPivo();
 
+    // Brings one more column up to date ahead of its turn, the next one in a round over the
+    // awake columns that lacks pivots; false when every column is up to date. For time that
+    // would otherwise be spent waiting: the next updated column and pivot row then have less
+    // to apply. Only the speed depends on it.
+    bool AdiantaColuna();
+
     // The awake rows, in increasing order (never an inert one). y of PreparaPivo must be the
     // last ColunaAtualizada's, which left no asleep row where it is not 0.
     const std::vector<int>& LinhasAcordadas() const { return linhasAcordadas_; }
@@ -129,6 +135,7 @@ private:
     // has taken at least those.
     int TamanhoDoBloco() const { return ((nc_ + atraso_ - 1) / atraso_ + 3) / 4 * 4; }
     std::vector<std::uint64_t> emDiaBloco_;
+    int proximaAdiantada_ = 1;  // where AdiantaColuna's round goes on
 };
 
 }  // namespace tirvano

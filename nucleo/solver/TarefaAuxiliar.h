@@ -25,6 +25,11 @@ public:
     void Inicia();
     // Waits for the task started last; rethrows what it threw.
     void Espera();
+    // Whether the task started last is over (then Espera returns at once).
+    bool Concluida() const {
+        return concluidas_.load(std::memory_order_acquire) ==
+               iniciadas_.load(std::memory_order_relaxed);
+    }
 
 private:
     void Laco();  // the thread's loop

@@ -56,6 +56,8 @@ struct Caso {
     // pieces in one of them, or takes its column, with probability `acorda` (which wakes it).
     std::vector<int> adormecidas = {};
     double acorda = 0;
+    // Columns brought up to date ahead of their turn after each pivot: up to this many.
+    int adiantadas = 0;
 };
 
 // The starting inverse: a random sparse matrix, with the inert rows e_i and their columns
@@ -114,6 +116,11 @@ TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
         {"linhas adormecidas, AVX2", 41, 16, 1, {}, 0, 41, 0.6, {1, 2, 30, 31, 32, 35}, 0.03},
         {"linhas adormecidas, SSE2", 23, 4, 0, {}, 0, 23, 0.5, {5, 6, 7, 20}, 0.02},
         {"adormecidas e inertes", 37, 8, 2, {2, 5, 6, 30}, 9, 37, 0.6, {10, 11, 31, 36}, 0.02},
+        // Columns caught up between pivots, a few or all of them (as while a helper prices).
+        {"adiantadas", 40, 16, 2, {}, 0, 40, 0.7, {}, 0, 6},
+        {"todas adiantadas", 29, 16, 1, {}, 0, 29, 0.6, {}, 0, 64},
+        {"adiantadas, adormecidas e inertes", 37, 8, 2, {2, 5, 6, 30}, 9, 37, 0.6,
+         {10, 11, 31, 36}, 0.02, 9},
     };
     for (const Caso& caso : casos) {
         std::mt19937_64 g(std::hash<std::string>{}(caso.nome));
@@ -162,6 +169,9 @@ TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
             for (int k = 1; k <= caso.n; ++k) ASSERT_EQ(pivo[k], plena.B[r][k]) << onde << " linha " << k;
             for (const int k : naoNulosPivo) ASSERT_NE(pivo[k], 0) << onde;
             inversa.AplicaPivo();
+            const int adiantar = caso.adiantadas == 0 ? 0 : static_cast<int>(g() % (caso.adiantadas + 1));
+            for (int a = 0; a < adiantar && inversa.AdiantaColuna(); ++a) {
+            }
             if (passo % 37 == 0) ConfereTudo(inversa, plena, onde);
         }
         ConfereTudo(inversa, plena, caso.nome + ", no fim");
