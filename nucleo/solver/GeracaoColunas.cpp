@@ -207,6 +207,7 @@ private:
     Vetor melhorPadrao_;
     std::vector<int> naoNulos_;    // item rows of the entering column with pieces
     std::vector<int> linhaPivo_;   // columns of the new pivot row that are not zero
+    std::vector<int> linhasColuna_;  // rows where the entering column may not be zero
     std::vector<double> limiteInferior_;  // per object type, for the pricing order
     std::vector<int> ordemTipos_;
     std::vector<int> tiposPorComprimento_;  // object types by non-decreasing length
@@ -364,11 +365,17 @@ void Simplex::EntraFolga(int t) {
 
 void Simplex::EntraPadrao(const Vetor& padrao, int t) {
     double* c = ColunaEntrante_.base1();
-    naoNulos_.clear();
+    const std::int32_t* pecas = padrao.base1();
+    // The items with pieces listed without a branch (a few, anywhere).
+    naoNulos_.resize(static_cast<std::size_t>(m_));
+    int* lista = naoNulos_.data();
+    int numNaoNulos = 0;
     for (int i = 1; i <= m_; ++i) {
-        c[i] = padrao[i];
-        if (padrao[i] != 0) naoNulos_.push_back(i);
+        c[i] = pecas[i];
+        lista[numNaoNulos] = i;
+        numNaoNulos += pecas[i] != 0;
     }
+    naoNulos_.resize(static_cast<std::size_t>(numNaoNulos));
     std::fill(c + m_ + 1, c + n_ + 1, 0.0);
     c[m_ + t] = 1;
 }
@@ -471,7 +478,8 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
         if (G < d || (G == d && k < t)) {
             d = G;
             t = k;
-            melhorPadrao_ = padrao_;
+            // Traded, not copied: the next knapsack writes all of padrao_ anyway.
+            std::swap(melhorPadrao_, padrao_);
         }
         if (primeiro) {
             // (d, t) only falls: a type that would stop the loop now would stop it later.
@@ -702,7 +710,12 @@ FimSolucao Simplex::Resolve(double penalidade) {
         InversaBase_.AplicaPivo();
         ++pivos_;
         if (auxiliar_) escolhaAuxiliar_.AposPivo();
-        if (!ciclando_) ciclando_ = memoria_.AposPivo(sol_, r, theta, kTolerancia);
+        if (!ciclando_) {
+            // The new column's pieces and its object row.
+            linhasColuna_.assign(naoNulos_.begin(), naoNulos_.end());
+            linhasColuna_.push_back(m_ + t);
+            ciclando_ = memoria_.AposPivo(sol_, r, theta, kTolerancia, linhasColuna_);
+        }
     }
     return FimSolucao::Otimo;
 }

@@ -30,16 +30,19 @@ void MemoriaBases::Inicia(const SolucaoCorte& sol, int n) {
     indiceColunas_.assign(TamanhoDoIndice(static_cast<std::size_t>(2 * n)), -1);
     idPosicao_.assign(static_cast<std::size_t>(n) + 1, 0);
     hashBase_ = 0;
+    std::vector<int> todas(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) todas[static_cast<std::size_t>(i) - 1] = i;
     for (int r = 1; r <= n; ++r) {
-        idPosicao_[static_cast<std::size_t>(r)] = Interna(sol, r);
+        idPosicao_[static_cast<std::size_t>(r)] = Interna(sol, r, todas);
         hashBase_ += HashPosicao(r, idPosicao_[static_cast<std::size_t>(r)]);
     }
     Esquece();
     Lembra(0, 0);
 }
 
-bool MemoriaBases::AposPivo(const SolucaoCorte& sol, int r, double passo, double tolerancia) {
-    const int id = Interna(sol, r);
+bool MemoriaBases::AposPivo(const SolucaoCorte& sol, int r, double passo, double tolerancia,
+                            std::span<const int> linhas) {
+    const int id = Interna(sol, r, linhas);
     hashBase_ -= HashPosicao(r, idPosicao_[static_cast<std::size_t>(r)]);
     idPosicao_[static_cast<std::size_t>(r)] = id;
     hashBase_ += HashPosicao(r, id);
@@ -69,11 +72,11 @@ void MemoriaBases::GuardaNoIndice(int id) {
     indiceColunas_[s] = id;
 }
 
-int MemoriaBases::Interna(const SolucaoCorte& sol, int r) {
+int MemoriaBases::Interna(const SolucaoCorte& sol, int r, std::span<const int> linhas) {
     const std::int32_t objeto = sol.ObjetoPadrao[r];
     const std::int32_t* coluna = sol.MatrizPadroes.coluna(r);
     std::uint64_t h = Mistura(static_cast<std::uint32_t>(objeto));
-    for (int i = 1; i <= n_; ++i)
+    for (const int i : linhas)
         if (coluna[i] != 0)
             h = Mistura(h ^ ((static_cast<std::uint64_t>(i) << 32) | static_cast<std::uint32_t>(coluna[i])));
     if (const int id = ProcuraColuna(coluna, objeto, h); id >= 0) return id;

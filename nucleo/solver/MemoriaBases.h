@@ -3,6 +3,7 @@
 // that a run of degenerate pivots that brings one back (the solve is cycling) is seen.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "modelo/SolucaoCorte.h"
@@ -21,11 +22,15 @@ public:
     void Inicia(const SolucaoCorte& sol, int n);
 
     // Called after each pivot at position r with step `passo` (`tolerancia` tells a proper
-    // step from a degenerate one). Returns true when the new basis is one remembered.
-    bool AposPivo(const SolucaoCorte& sol, int r, double passo, double tolerancia);
+    // step from a degenerate one). `linhas` lists, in increasing order, rows among which are
+    // all those where the new column is not 0 (it may list others). Returns true when the new
+    // basis is one remembered.
+    bool AposPivo(const SolucaoCorte& sol, int r, double passo, double tolerancia,
+                  std::span<const int> linhas);
 
 private:
-    int Interna(const SolucaoCorte& sol, int r);
+    // The id of the column at position r, whose nonzero rows are among `linhas` (increasing).
+    int Interna(const SolucaoCorte& sol, int r, std::span<const int> linhas);
     int ProcuraColuna(const std::int32_t* coluna, std::int32_t objeto, std::uint64_t h) const;
     void GuardaNoIndice(int id);
     std::vector<char> SlotsEmUso() const;
