@@ -390,7 +390,7 @@ double InversaBase::valor(int i, int k) {
     return coluna(qk)[qi];
 }
 
-void InversaBase::PoeEmDia(int q) {
+void InversaBase::PoeEmDia(int q, int maximo) {
     std::uint64_t p = aplicados_[static_cast<std::size_t>(q)];
     if (p == total_) return;
     // An asleep column's entry in every pivot row so far was 0: no pivot changed it.
@@ -403,7 +403,8 @@ void InversaBase::PoeEmDia(int q) {
     double valores[kGrupo];
     int linhas[kGrupo];
     int G = 0;
-    for (; p < total_; ++p) {
+    int aplicadas = 0;
+    for (; p < total_ && aplicadas < maximo; ++p) {
         const int s = Vaga(p);
         const double v = pPendente(s)[q];
         // A zero entry of the pivot row adds nothing to the column.
@@ -411,13 +412,14 @@ void InversaBase::PoeEmDia(int q) {
         y[G] = yPendente(s);
         valores[G] = v;
         linhas[G] = linhaPendente_[static_cast<std::size_t>(s)];
+        ++aplicadas;
         if (++G == kGrupo) {
             AplicaGrupo(vetor_, col, y, valores, linhas, G, tamanhoAcordado_);
             G = 0;
         }
     }
     if (G > 0) AplicaGrupo(vetor_, col, y, valores, linhas, G, tamanhoAcordado_);
-    aplicados_[static_cast<std::size_t>(q)] = total_;
+    aplicados_[static_cast<std::size_t>(q)] = p;
 }
 
 void InversaBase::LinhaAtual(int rq, double* linha) {
@@ -555,11 +557,13 @@ void InversaBase::AplicaPivo() {
 bool InversaBase::AdiantaColuna() {
     for (int visto = 0; visto < acordadas_; ++visto) {
         const int q = proximaAdiantada_ <= acordadas_ ? proximaAdiantada_ : 1;
-        proximaAdiantada_ = q + 1;
         if (aplicados_[static_cast<std::size_t>(q)] != total_) {
-            PoeEmDia(q);
+            // One group of pivots at a time, so that a call is short (the caller stops as
+            // soon as its wait is over); the column stays in turn until it is up to date.
+            PoeEmDia(q, kGrupo);
             return true;
         }
+        proximaAdiantada_ = q + 1;
     }
     return false;
 }

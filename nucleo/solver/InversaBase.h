@@ -79,8 +79,9 @@ private:
     double* yPendente(int s) { return yPendente_.data() + static_cast<std::size_t>(s) * passo_; }
     double* pPendente(int s) { return pPendente_.data() + static_cast<std::size_t>(s) * passo_; }
     int Vaga(std::uint64_t pivo) const { return static_cast<int>(pivo % static_cast<std::uint64_t>(atraso_)); }
-    // Applies the pivots column q (a stored position) still lacks.
-    void PoeEmDia(int q);
+    // Applies the pivots column q (a stored position) still lacks, or only the first
+    // `maximo` of them that change it (by default all).
+    void PoeEmDia(int q, int maximo = 1 << 30);
     // The same for every column of block b.
     void PoeEmDiaBloco(int b);
     // Row rq (a stored position) of the current inverse, from the lagging columns.
