@@ -57,6 +57,7 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.razaoAtiva.resize(t);
     e.menorTamanhoDesde.resize(t);
     e.proximoMaisCurto.resize(t, {0, 0, 0});
+    e.pilhaMaisCurto.resize(t);
     e.pilhaAtiva.resize(t);
     e.pilhaQuant.resize(t);
     e.pilhaComprimento.resize(t);
@@ -494,11 +495,36 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
         menor = std::min(tamanhoAtiva[j], menor);
         menorDesde[j] = menor;
     }
-    // The next shorter entries are found when first needed: a tenth of them or fewer are.
+    // The next shorter entries: found when first needed, when the knapsacks need a few of
+    // them (a tenth or fewer in the column generation's rounds), and all at once, in one
+    // pass, when they need many (the long searches of long objects). What the last round
+    // found on demand tells which; a round on demand every so often keeps that current.
     // (Links of the generation the counter comes back to after it wraps must not count.)
+    const bool sobDemanda = e.rodadasDeUmaVez >= EspacoMochila::kRodadasDeUmaVez ||
+                            5 * static_cast<std::int64_t>(e.maisCurtosAchados) <= e.ativasDaRodada;
     if (++e.geracaoLimites == 0) {
         for (EspacoMochila::MaisCurto& c : e.proximoMaisCurto) c.geracao = 0;
         e.geracaoLimites = 1;
+    }
+    if (sobDemanda) {
+        e.rodadasDeUmaVez = 0;
+        e.maisCurtosAchados = 0;
+        e.ativasDaRodada = numAtivas;
+        return;
+    }
+    ++e.rodadasDeUmaVez;
+    // With a stack of the candidates (lengths strictly increasing towards the top): a pop
+    // reads the stack, not a link just loaded.
+    EspacoMochila::MaisCurto* proximo = e.proximoMaisCurto.data();
+    EspacoMochila::MaisCurto* pilha = e.pilhaMaisCurto.data();
+    const std::uint32_t geracao = e.geracaoLimites;
+    int topo = 0;
+    pilha[0] = {0, numAtivas, geracao};
+    for (int j = numAtivas - 1; j >= 0; --j) {
+        const std::int64_t tj = tamanhoAtiva[j];
+        while (pilha[topo].tamanho >= tj) --topo;
+        proximo[j] = pilha[topo];
+        pilha[++topo] = {tj, j, geracao};
     }
 }
 
@@ -576,6 +602,7 @@ private:
     // they are compared four at a time, with one branch (the list has room past the end
     // mark for the last four).
     [[gnu::noinline]] EspacoMochila::MaisCurto AchaMaisCurto(int j) {
+        ++espaco_.maisCurtosAchados;
         const std::int64_t* t = tamanhoAtiva_;
         const std::int64_t tj = t[j];
         int k = j + 1;

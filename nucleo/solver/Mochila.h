@@ -48,15 +48,21 @@ struct EspacoMochila {
     std::vector<double> razaoDepoisAtiva;
     std::vector<std::int64_t> menorTamanhoDesde;
     // (The next shorter entry is kept with its length, so that a jump is one load. It is
-    // found by the first enumeration that needs it, and holds while its `geracao` is
-    // geracaoLimites, which each FixaLimites advances.)
+    // found by FixaLimites or by the first enumeration that needs it, and holds while its
+    // `geracao` is geracaoLimites, which each FixaLimites advances.)
     struct MaisCurto {
         std::int64_t tamanho;
         int ativa;
         std::uint32_t geracao;
     };
-    std::vector<MaisCurto> proximoMaisCurto;
+    std::vector<MaisCurto> proximoMaisCurto, pilhaMaisCurto;
     std::uint32_t geracaoLimites = 0;
+    // How the links of a round are found: the links found on demand in the last such round
+    // and its active entries; the rounds since then that found them all at once.
+    int maisCurtosAchados = 0;
+    int ativasDaRodada = 0;
+    int rodadasDeUmaVez = 0;
+    static constexpr int kRodadasDeUmaVez = 15;
     // The enumeration keeps only the nonzero counts of the current pattern, as a stack of
     // (index into `ativas`, count, value and length of the prefix ending there).
     std::vector<int> pilhaAtiva;
