@@ -506,6 +506,7 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
         for (EspacoMochila::MaisCurto& c : e.proximoMaisCurto) c.geracao = 0;
         e.geracaoLimites = 1;
     }
+    e.maisCurtosSobDemanda = sobDemanda;
     if (sobDemanda) {
         e.rodadasDeUmaVez = 0;
         e.maisCurtosAchados = 0;
@@ -544,7 +545,10 @@ void Sonda(const EspacoMochila& e, std::uint64_t n) {
         throw TrabalhoEsgotado();
 }
 
-// The enumeration over the prepared order, with raw pointers for the hot loop.
+// The enumeration over the prepared order, with raw pointers for the hot loop. SobDemanda:
+// FixaLimites left the next shorter entries to be found as needed (otherwise they are all
+// there, and the jumps need no check).
+template <bool SobDemanda>
 class Enumeracao {
 public:
     Enumeracao(EspacoMochila& e, std::int64_t L)
@@ -601,7 +605,7 @@ private:
     // kept for the rest of this FixaLimites' knapsacks. It mostly lies a dozen entries on:
     // they are compared four at a time, with one branch (the list has room past the end
     // mark for the last four).
-    [[gnu::noinline]] EspacoMochila::MaisCurto AchaMaisCurto(int j) {
+    [[gnu::noinline, gnu::cold]] EspacoMochila::MaisCurto AchaMaisCurto(int j) {
         ++espaco_.maisCurtosAchados;
         const std::int64_t* t = tamanhoAtiva_;
         const std::int64_t tj = t[j];
@@ -621,7 +625,10 @@ private:
             std::int64_t tamanho = tamanhoAtiva_[j];
             while (tamanho > residuo) {
                 EspacoMochila::MaisCurto salto = maisCurto_[j];
-                if (salto.geracao != geracao_) salto = AchaMaisCurto(j);
+                if constexpr (SobDemanda) {
+                    if (salto.geracao != geracao_) [[unlikely]]
+                        salto = AchaMaisCurto(j);
+                }
                 j = salto.ativa;
                 tamanho = salto.tamanho;
             }
@@ -843,11 +850,20 @@ double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochil
     std::fill(saida + 1, saida + m + 1, 0);
     if (e.precoNaoFinito) return EnumeracaoPlena(e, L, saida);
 
-    Enumeracao enumeracao(e, L);
-    const double melhorValor = enumeracao.Executa();
+    int numMelhor = 0;
+    double melhorValor;
+    if (e.maisCurtosSobDemanda) {
+        Enumeracao<true> enumeracao(e, L);
+        melhorValor = enumeracao.Executa();
+        numMelhor = enumeracao.numMelhor();
+    } else {
+        Enumeracao<false> enumeracao(e, L);
+        melhorValor = enumeracao.Executa();
+        numMelhor = enumeracao.numMelhor();
+    }
 
     // RestauraOrdem: the best pattern back in input item order.
-    for (int q = 1; q <= enumeracao.numMelhor(); ++q) {
+    for (int q = 1; q <= numMelhor; ++q) {
         const int pos = e.ativas[static_cast<std::size_t>(e.melhorAtiva[static_cast<std::size_t>(q)])];
         saida[e.itemDaPosicao[static_cast<std::size_t>(pos)]] =
             static_cast<std::int32_t>(e.melhorQuant[static_cast<std::size_t>(q)]);
@@ -859,8 +875,8 @@ bool MochilaNaoPassaDe(const Instancia& inst, int k, EspacoMochila& e, double al
     assert(e.m == inst.m);
     assert(k >= 1 && k <= inst.Nb);
     if (e.precoNaoFinito) return false;
-    Enumeracao enumeracao(e, ComprimentoUtil(inst, k));
-    return enumeracao.NenhumAcimaDe(alvo);
+    if (e.maisCurtosSobDemanda) return Enumeracao<true>(e, ComprimentoUtil(inst, k)).NenhumAcimaDe(alvo);
+    return Enumeracao<false>(e, ComprimentoUtil(inst, k)).NenhumAcimaDe(alvo);
 }
 
 double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, const Vetor& limite,

@@ -59,6 +59,7 @@ struct EspacoMochila {
     std::uint32_t geracaoLimites = 0;
     // How the links of a round are found: the links found on demand in the last such round
     // and its active entries; the rounds since then that found them all at once.
+    bool maisCurtosSobDemanda = false;  // this round's links are found as needed
     int maisCurtosAchados = 0;
     int ativasDaRodada = 0;
     int rodadasDeUmaVez = 0;
