@@ -207,7 +207,7 @@ private:
     Vetor melhorPadrao_;
     std::vector<int> naoNulos_;    // item rows of the entering column with pieces
     std::vector<int> linhaPivo_;   // columns of the new pivot row that are not zero
-    std::vector<int> linhasColuna_;  // rows where the entering column may not be zero
+    std::vector<int> linhasColuna_;  // rows where the last entering column is not zero
     std::vector<double> limiteInferior_;  // per object type, for the pricing order
     std::vector<int> ordemTipos_;
     std::vector<int> tiposPorComprimento_;  // object types by non-decreasing length
@@ -620,10 +620,13 @@ int Simplex::TesteRazaoLexicografico(double& theta) {
 void Simplex::AtualizaBase(int r, double theta, double d, int t) {
     std::int32_t* coluna = sol_.MatrizPadroes.coluna(r);
     const double* c = ColunaEntrante_.base1();
-    // Whole numbers: the pieces of the item rows listed, 1 in the object row, 0 elsewhere.
+    // Whole numbers: the pieces of the item rows listed, 1 in the object row, 0 elsewhere
+    // (those rows kept, in increasing order, for the memory of bases).
     std::fill(coluna + 1, coluna + n_ + 1, 0);
     for (const int i : naoNulos_) coluna[i] = static_cast<std::int32_t>(c[i]);
     coluna[m_ + t] = static_cast<std::int32_t>(c[m_ + t]);
+    linhasColuna_.assign(naoNulos_.begin(), naoNulos_.end());
+    linhasColuna_.push_back(m_ + t);
     sol_.ObjetoPadrao[r] = t;
 
     const double* y = ColunaAtualizada_.base1();
@@ -710,12 +713,7 @@ FimSolucao Simplex::Resolve(double penalidade) {
         InversaBase_.AplicaPivo();
         ++pivos_;
         if (auxiliar_) escolhaAuxiliar_.AposPivo();
-        if (!ciclando_) {
-            // The new column's pieces and its object row.
-            linhasColuna_.assign(naoNulos_.begin(), naoNulos_.end());
-            linhasColuna_.push_back(m_ + t);
-            ciclando_ = memoria_.AposPivo(sol_, r, theta, kTolerancia, linhasColuna_);
-        }
+        if (!ciclando_) ciclando_ = memoria_.AposPivo(sol_, r, theta, kTolerancia, linhasColuna_);
     }
     return FimSolucao::Otimo;
 }

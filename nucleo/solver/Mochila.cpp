@@ -35,6 +35,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "modelo/GeometriaPadrao.h"
 
@@ -839,6 +840,21 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
 
 }  // namespace
 
+namespace {
+
+// f applied to the enumeration of capacity L in the form this round's links call for.
+template <typename F>
+auto ComEnumeracao(EspacoMochila& e, std::int64_t L, F f) {
+    if (e.maisCurtosSobDemanda) {
+        Enumeracao<true> enumeracao(e, L);
+        return f(enumeracao);
+    }
+    Enumeracao<false> enumeracao(e, L);
+    return f(enumeracao);
+}
+
+}  // namespace
+
 double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& e) {
     assert(e.m == inst.m);
     assert(k >= 1 && k <= inst.Nb);
@@ -850,17 +866,10 @@ double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochil
     std::fill(saida + 1, saida + m + 1, 0);
     if (e.precoNaoFinito) return EnumeracaoPlena(e, L, saida);
 
-    int numMelhor = 0;
-    double melhorValor;
-    if (e.maisCurtosSobDemanda) {
-        Enumeracao<true> enumeracao(e, L);
-        melhorValor = enumeracao.Executa();
-        numMelhor = enumeracao.numMelhor();
-    } else {
-        Enumeracao<false> enumeracao(e, L);
-        melhorValor = enumeracao.Executa();
-        numMelhor = enumeracao.numMelhor();
-    }
+    const auto [melhorValor, numMelhor] = ComEnumeracao(e, L, [](auto& enumeracao) {
+        const double valor = enumeracao.Executa();
+        return std::pair{valor, enumeracao.numMelhor()};
+    });
 
     // RestauraOrdem: the best pattern back in input item order.
     for (int q = 1; q <= numMelhor; ++q) {
@@ -875,8 +884,8 @@ bool MochilaNaoPassaDe(const Instancia& inst, int k, EspacoMochila& e, double al
     assert(e.m == inst.m);
     assert(k >= 1 && k <= inst.Nb);
     if (e.precoNaoFinito) return false;
-    if (e.maisCurtosSobDemanda) return Enumeracao<true>(e, ComprimentoUtil(inst, k)).NenhumAcimaDe(alvo);
-    return Enumeracao<false>(e, ComprimentoUtil(inst, k)).NenhumAcimaDe(alvo);
+    return ComEnumeracao(e, ComprimentoUtil(inst, k),
+                         [alvo](auto& enumeracao) { return enumeracao.NenhumAcimaDe(alvo); });
 }
 
 double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, const Vetor& limite,
