@@ -1,6 +1,7 @@
 #include "solver/TarefaAuxiliar.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -14,10 +15,13 @@ namespace tirvano {
 
 namespace {
 
-// Spinning before sleeping: up to about a millisecond while the other thread keeps answering
-// within it, and down to almost nothing when it does not (a busy or single processor).
+// Spinning before sleeping: up to about half a millisecond while the other thread keeps
+// answering within about that, and down to almost nothing when it does not (a busy or single
+// processor).
 constexpr int kVoltasMaximas = 20000;
 constexpr int kVoltasMinimas = 64;
+// A wait that, once asleep, ended within this would have been caught by spinning longer.
+constexpr std::chrono::microseconds kEsperaCurta{500};
 
 void Pausa() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -26,7 +30,9 @@ void Pausa() {
 }
 
 // Waits until `contador` differs from `visto` and returns its value, spinning first for
-// `voltas` rounds, which grow when that was enough and shrink when it was not.
+// `voltas` rounds, which grow when the wait was about as long as the longest spin or shorter,
+// and shrink when it was longer. (Grown only when spinning was enough, a budget shrunk in a
+// long wait would stay below every later wait, however short.)
 std::uint32_t EsperaMudar(const std::atomic<std::uint32_t>& contador, std::uint32_t visto,
                           int& voltas) {
     for (int volta = 0; volta < voltas; ++volta) {
@@ -37,12 +43,16 @@ std::uint32_t EsperaMudar(const std::atomic<std::uint32_t>& contador, std::uint3
         }
         Pausa();
     }
-    voltas = std::max(voltas / 2, kVoltasMinimas);
+    const auto inicio = std::chrono::steady_clock::now();
+    std::uint32_t v;
     for (;;) {
-        const std::uint32_t v = contador.load(std::memory_order_acquire);
-        if (v != visto) return v;
+        v = contador.load(std::memory_order_acquire);
+        if (v != visto) break;
         contador.wait(visto, std::memory_order_acquire);
     }
+    const bool curta = std::chrono::steady_clock::now() - inicio < kEsperaCurta;
+    voltas = curta ? std::min(2 * voltas, kVoltasMaximas) : std::max(voltas / 2, kVoltasMinimas);
+    return v;
 }
 
 }  // namespace
