@@ -73,36 +73,42 @@ int ObjetoMaisLongo(const Instancia& inst) {
 
 // Whether pricing on the helper pays, decided by the clock window by window: it does when
 // the second processor is free, and not when another program keeps it busy. Every few
-// windows the other way is tried again, since that can change during a solve. Only the
-// speed depends on it, never the result.
+// windows the other way is tried again, since that can change during a solve. A pivot's
+// cost drifts as the solve goes on, so each way's last window is compared with the other's,
+// and the first pivots after a change of way (caches and spinning settle) are not timed.
+// Only the speed depends on it, never the result.
 class EscolhaAuxiliar {
 public:
     bool usa() const { return usa_; }
 
     void AposPivo() {
-        if (++pivos_ < kJanela) return;
+        ++pivos_;
+        if (pivos_ == kAquecimento) inicio_ = std::chrono::steady_clock::now();
+        if (pivos_ < kAquecimento + kJanela) return;
         const auto agora = std::chrono::steady_clock::now();
-        const double porPivo = std::chrono::duration<double>(agora - inicio_).count() / pivos_;
-        double& media = usa_ ? comAuxiliar_ : sozinho_;
-        media = media < 0 ? porPivo : (3 * media + porPivo) / 4;
-        pivos_ = 0;
-        inicio_ = agora;
+        (usa_ ? comAuxiliar_ : sozinho_) =
+            std::chrono::duration<double>(agora - inicio_).count() / kJanela;
         ++janelas_;
+        bool usa;
         if (sozinho_ < 0 || comAuxiliar_ < 0) {
-            usa_ = comAuxiliar_ < 0;  // the first two windows: one each way
-            return;
+            usa = comAuxiliar_ < 0;  // the first two windows: one each way
+        } else {
+            const bool melhorCom = comAuxiliar_ < sozinho_;
+            // The faster way, and the other one in every eighth window.
+            usa = janelas_ % 8 == 0 ? !melhorCom : melhorCom;
         }
-        const bool melhorCom = comAuxiliar_ < sozinho_;
-        // The faster way, and the other one in every eighth window.
-        usa_ = janelas_ % 8 == 0 ? !melhorCom : melhorCom;
+        pivos_ = usa == usa_ ? kAquecimento : 0;
+        inicio_ = agora;
+        usa_ = usa;
     }
 
 private:
-    static constexpr int kJanela = 64;
+    static constexpr int kAquecimento = 16;  // pivots not timed after a change of way
+    static constexpr int kJanela = 128;      // pivots timed per window
     bool usa_ = true;
     int pivos_ = 0;
     long long janelas_ = 0;
-    double comAuxiliar_ = -1, sozinho_ = -1;  // seconds per pivot (moving means); -1: unknown
+    double comAuxiliar_ = -1, sozinho_ = -1;  // seconds per pivot of the last window; -1: none
     std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
 };
 
