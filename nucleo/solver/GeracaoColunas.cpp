@@ -388,7 +388,9 @@ void Simplex::EntraPadrao(const Vetor& padrao, int t) {
 
 // One knapsack per object type with prices l(i) + pi(i) and bounds = demand; the most
 // negative reduced cost L(k) - F - pi(m+k), strictly below the starting 10000, wins (the
-// lowest k among equals). Every type shares one sort of the items.
+// lowest k among equals), its pattern left in melhorPadrao_. Every type shares one sort of
+// the items. (The entering column is written by the caller: on the helper it would be
+// written on one processor to be read on the other.)
 void Simplex::PrecificaPadroes(double& d, int& t) {
     const std::int32_t* l = inst_.TamanhoItem.base1();
     const double* pi = VetorDual_.base1();
@@ -399,7 +401,6 @@ void Simplex::PrecificaPadroes(double& d, int& t) {
     // Only a reduced cost of -1e-5 or less is ever used (anything above sends the solve to
     // the second pricing), so types that cannot reach it need no knapsack.
     MelhorTipo(kCustoReduzidoInicial, [](double limite) { return limite > -kTolerancia; }, d, t);
-    if (t != 0) EntraPadrao(melhorPadrao_, t);
 }
 
 // The most negative reduced cost over the object types, the lowest k among equals, as if
@@ -696,6 +697,8 @@ FimSolucao Simplex::Resolve(double penalidade) {
         if (!folga && d > -kTolerancia) {
             if (!opcoes_.segundaPrecificacao || !SegundaPrecificacao(d, t)) break;
             ++pivosSegunda_;
+        } else if (!folga) {
+            EntraPadrao(melhorPadrao_, t);
         }
 
         AtualizaColuna(t);
