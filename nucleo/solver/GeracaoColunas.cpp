@@ -194,7 +194,8 @@ private:
     int TesteRazao(double teto, double& theta) const;
     int TesteRazaoLexicografico(double& theta);
     bool LexicograficamenteMenor(int i, int b);
-    void AtualizaBase(int r, double theta, double d, int t);
+    void AtualizaDuais(int r, double d);
+    void AtualizaPrimal(int r, double theta, int t);
 
     const Instancia& inst_;
     SolucaoCorte& sol_;
@@ -621,10 +622,18 @@ int Simplex::TesteRazaoLexicografico(double& theta) {
     return r;
 }
 
-// The entering column takes position r. Row r of B^-1 is divided by -y(r); x and pi follow.
-// The other rows of B^-1 are left to the caller (InversaBase::AplicaPivo): each row i gains
-// y(i) times row r, in O(n^2).
-void Simplex::AtualizaBase(int r, double theta, double d, int t) {
+// The entering column takes position r. Row r of B^-1 is divided by -y(r) and pi follows;
+// the other rows of B^-1 are left to the caller (InversaBase::AplicaPivo): each row i gains
+// y(i) times row r, in O(n^2). The next pricing reads only pi, so it can start here.
+void Simplex::AtualizaDuais(int r, double d) {
+    InversaBase_.PreparaPivo(r, ColunaAtualizada_.base1(), pivo_.base1(), linhaPivo_);
+    const double* pivo = pivo_.base1();
+    double* pi = VetorDual_.base1();
+    for (const int k : linhaPivo_) pi[k] = pi[k] + d * pivo[k];
+}
+
+// The rest of the pivot: the entering column's pieces and object in position r, and x.
+void Simplex::AtualizaPrimal(int r, double theta, int t) {
     std::int32_t* coluna = sol_.MatrizPadroes.coluna(r);
     const double* c = ColunaEntrante_.base1();
     // Whole numbers: the pieces of the item rows listed, 1 in the object row, 0 elsewhere
@@ -637,8 +646,6 @@ void Simplex::AtualizaBase(int r, double theta, double d, int t) {
     sol_.ObjetoPadrao[r] = t;
 
     const double* y = ColunaAtualizada_.base1();
-    InversaBase_.PreparaPivo(r, y, pivo_.base1(), linhaPivo_);
-    const double* pivo = pivo_.base1();
     double* x = sol_.QuantPadrao.base1();
     // Only the rows with y(i) != 0 change, chosen by a mask rather than a branch (about a
     // third of them, at random), and row r takes theta.
@@ -650,8 +657,6 @@ void Simplex::AtualizaBase(int r, double theta, double d, int t) {
         x[i] = std::bit_cast<double>((novo & muda) | (antigo & ~muda));
     }
     x[r] = theta;
-    double* pi = VetorDual_.base1();
-    for (const int k : linhaPivo_) pi[k] = pi[k] + d * pivo[k];
 }
 
 FimSolucao Simplex::Resolve(double penalidade) {
@@ -712,13 +717,14 @@ FimSolucao Simplex::Resolve(double penalidade) {
         }
         if (r == 0) return FimSolucao::SemLinhaQueSai;
 
-        AtualizaBase(r, theta, d, t);
-        if (folga) sol_.ObjetoPadrao[r] = -t;
+        AtualizaDuais(r, d);
         // With the new duals the next round is decided: no slack enters, so patterns are
-        // priced, on the helper while the inverse takes the pivot.
+        // priced, on the helper while the rest of the pivot is made.
         TomaProcessadorLivre();
         precificada = auxiliar_ && escolhaAuxiliar_.usa() && PrecificaFolgas() == 0;
         if (precificada) auxiliar_->Inicia();
+        AtualizaPrimal(r, theta, t);
+        if (folga) sol_.ObjetoPadrao[r] = -t;
         InversaBase_.AplicaPivo();
         ++pivos_;
         if (auxiliar_) escolhaAuxiliar_.AposPivo();
