@@ -20,7 +20,8 @@ namespace {
 // processor).
 constexpr int kVoltasMaximas = 20000;
 constexpr int kVoltasMinimas = 64;
-// A wait that, once asleep, ended within this would have been caught by spinning longer.
+// A signal given within this of the waiter going to sleep would have been caught by spinning
+// longer.
 constexpr std::chrono::microseconds kEsperaCurta{500};
 
 void Pausa() {
@@ -29,12 +30,24 @@ void Pausa() {
 #endif
 }
 
-// Waits until `contador` differs from `visto` and returns its value, spinning first for
-// `voltas` rounds, which grow when the wait was about as long as the longest spin or shorter,
-// and shrink when it was longer. (Grown only when spinning was enough, a budget shrunk in a
-// long wait would stay below every later wait, however short.)
-std::uint32_t EsperaMudar(const std::atomic<std::uint32_t>& contador, std::uint32_t visto,
-                          int& voltas) {
+std::int64_t Agora() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+void TarefaAuxiliar::Sinal::Da() {
+    momento.store(Agora(), std::memory_order_relaxed);
+    contador.fetch_add(1, std::memory_order_release);
+    contador.notify_one();
+}
+
+// Spins for `voltas` rounds, which grow when that was enough or the signal came soon after
+// the wait went to sleep, and shrink when it came later. (Waking a sleeping thread can take
+// far longer than the signal took to come, so the time the waiter woke says nothing.)
+std::uint32_t TarefaAuxiliar::Sinal::EsperaMudar(std::uint32_t visto, int& voltas) const {
     for (int volta = 0; volta < voltas; ++volta) {
         const std::uint32_t v = contador.load(std::memory_order_acquire);
         if (v != visto) {
@@ -43,17 +56,20 @@ std::uint32_t EsperaMudar(const std::atomic<std::uint32_t>& contador, std::uint3
         }
         Pausa();
     }
-    const auto inicio = std::chrono::steady_clock::now();
+    const std::int64_t dormiu = Agora();
     std::uint32_t v;
     for (;;) {
         v = contador.load(std::memory_order_acquire);
         if (v != visto) break;
         contador.wait(visto, std::memory_order_acquire);
     }
-    const bool curta = std::chrono::steady_clock::now() - inicio < kEsperaCurta;
-    voltas = curta ? std::min(2 * voltas, kVoltasMaximas) : std::max(voltas / 2, kVoltasMinimas);
+    const bool logo = momento.load(std::memory_order_relaxed) - dormiu <
+                      std::chrono::nanoseconds(kEsperaCurta).count();
+    voltas = logo ? std::min(2 * voltas, kVoltasMaximas) : std::max(voltas / 2, kVoltasMinimas);
     return v;
 }
+
+namespace {
 
 }  // namespace
 
@@ -61,7 +77,7 @@ TarefaAuxiliar::TarefaAuxiliar(std::function<void()> tarefa)
     : tarefa_(std::move(tarefa)), voltasEspera_(kVoltasMaximas), thread_([this] { Laco(); }) {}
 
 TarefaAuxiliar::~TarefaAuxiliar() {
-    if (concluidas_.load(std::memory_order_acquire) != iniciadas_.load(std::memory_order_relaxed)) {
+    if (!Concluida()) {
         try {
             Espera();
         } catch (...) {
@@ -69,20 +85,16 @@ TarefaAuxiliar::~TarefaAuxiliar() {
         }
     }
     fim_.store(true, std::memory_order_release);
-    iniciadas_.fetch_add(1, std::memory_order_release);  // wakes the thread to see `fim_`
-    iniciadas_.notify_one();
+    iniciadas_.Da();  // wakes the thread to see `fim_`
     thread_.join();
 }
 
-void TarefaAuxiliar::Inicia() {
-    iniciadas_.fetch_add(1, std::memory_order_release);
-    iniciadas_.notify_one();
-}
+void TarefaAuxiliar::Inicia() { iniciadas_.Da(); }
 
 void TarefaAuxiliar::Espera() {
-    const std::uint32_t alvo = iniciadas_.load(std::memory_order_relaxed);
-    std::uint32_t feitas = concluidas_.load(std::memory_order_acquire);
-    while (feitas != alvo) feitas = EsperaMudar(concluidas_, feitas, voltasEspera_);
+    const std::uint32_t alvo = iniciadas_.contador.load(std::memory_order_relaxed);
+    std::uint32_t feitas = concluidas_.contador.load(std::memory_order_acquire);
+    while (feitas != alvo) feitas = concluidas_.EsperaMudar(feitas, voltasEspera_);
     if (erro_) std::rethrow_exception(std::exchange(erro_, nullptr));
 }
 
@@ -90,15 +102,14 @@ void TarefaAuxiliar::Laco() {
     std::uint32_t vistas = 0;
     int voltas = kVoltasMaximas;
     for (;;) {
-        vistas = EsperaMudar(iniciadas_, vistas, voltas);
+        vistas = iniciadas_.EsperaMudar(vistas, voltas);
         if (fim_.load(std::memory_order_acquire)) return;
         try {
             tarefa_();
         } catch (...) {
             erro_ = std::current_exception();
         }
-        concluidas_.store(vistas, std::memory_order_release);
-        concluidas_.notify_one();
+        concluidas_.Da();
     }
 }
 

@@ -27,16 +27,26 @@ public:
     void Espera();
     // Whether the task started last is over (then Espera returns at once).
     bool Concluida() const {
-        return concluidas_.load(std::memory_order_acquire) ==
-               iniciadas_.load(std::memory_order_relaxed);
+        return concluidas_.contador.load(std::memory_order_acquire) ==
+               iniciadas_.contador.load(std::memory_order_relaxed);
     }
 
 private:
+    // A count one thread advances and the other waits on, with the time of the last advance
+    // (for the waiter's spinning budget).
+    struct Sinal {
+        std::atomic<std::uint32_t> contador{0};
+        std::atomic<std::int64_t> momento{0};  // steady clock, nanoseconds
+        void Da();
+        // Waits until the count differs from `visto` and returns it.
+        std::uint32_t EsperaMudar(std::uint32_t visto, int& voltas) const;
+    };
+
     void Laco();  // the thread's loop
 
     std::function<void()> tarefa_;
-    std::atomic<std::uint32_t> iniciadas_{0};
-    std::atomic<std::uint32_t> concluidas_{0};
+    Sinal iniciadas_;  // tasks started
+    Sinal concluidas_;  // tasks done
     std::atomic<bool> fim_{false};
     std::exception_ptr erro_;  // written by the thread before it counts the task done
     int voltasEspera_;  // the caller's spinning budget
