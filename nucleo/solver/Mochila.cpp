@@ -842,15 +842,20 @@ double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
 
 namespace {
 
+// f applied to the enumeration of capacity L in one form, in a function of its own: inlined
+// side by side in the caller, the two forms' hot loops would share one register allocation,
+// and the compiler spills more in both.
+template <bool SobDemanda, typename F>
+[[gnu::noinline]] auto ComForma(EspacoMochila& e, std::int64_t L, F f) {
+    Enumeracao<SobDemanda> enumeracao(e, L);
+    return f(enumeracao);
+}
+
 // f applied to the enumeration of capacity L in the form this round's links call for.
 template <typename F>
 auto ComEnumeracao(EspacoMochila& e, std::int64_t L, F f) {
-    if (e.maisCurtosSobDemanda) {
-        Enumeracao<true> enumeracao(e, L);
-        return f(enumeracao);
-    }
-    Enumeracao<false> enumeracao(e, L);
-    return f(enumeracao);
+    if (e.maisCurtosSobDemanda) return ComForma<true>(e, L, f);
+    return ComForma<false>(e, L, f);
 }
 
 }  // namespace
