@@ -356,13 +356,16 @@ double MargemArredondamento(const EspacoMochila& e, std::int64_t L) {
 
 // The first entry from `primeira` on whose whole block does not fit in C (numPositivas
 // when all fit): the largest q with acumulado[q] - acumulado[primeira] <= C.
-int PrimeiraCortada(const EspacoMochila& e, int primeira, std::int64_t C) {
+[[gnu::always_inline]] inline int PrimeiraCortada(const EspacoMochila& e, int primeira,
+                                                  std::int64_t C) {
     const std::int64_t* acumulado = e.comprimentoAcumulado.data();
-    // The residual is mostly small, so q is near primeira: gallop from there, then bisect.
+    // The residual is mostly small, so q is near primeira: most often q is primeira itself
+    // (tested first), else gallop from there, then bisect.
     const int ultimo = e.numPositivas;
     const std::int64_t alvo = acumulado[primeira] + C;
+    if (primeira == ultimo || acumulado[primeira + 1] > alvo) return primeira;
     int passo = 1;
-    int baixo = primeira;  // acumulado[baixo] <= alvo
+    int baixo = primeira + 1;  // acumulado[baixo] <= alvo
     while (baixo + passo <= ultimo && acumulado[baixo + passo] <= alvo) {
         baixo += passo;
         passo *= 2;
