@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -20,6 +21,7 @@ namespace {
 // processor).
 constexpr int kVoltasMaximas = 20000;
 constexpr int kVoltasMinimas = 64;
+constexpr int kVoltasPorCessao = 1024;  // about 25 us
 // A signal given within this of the waiter going to sleep would have been caught by spinning
 // longer.
 constexpr std::chrono::microseconds kEsperaCurta{500};
@@ -55,6 +57,10 @@ std::uint32_t TarefaAuxiliar::Sinal::EsperaMudar(std::uint32_t visto, int& volta
             return v;
         }
         Pausa();
+        // Now and then the processor is offered to others: the scheduler may have put both
+        // threads on one processor (a new thread starts on its creator's), and the other
+        // one cannot signal while this one spins.
+        if (volta % kVoltasPorCessao == kVoltasPorCessao - 1) std::this_thread::yield();
     }
     const std::int64_t dormiu = Agora();
     std::uint32_t v;
@@ -89,7 +95,41 @@ TarefaAuxiliar::~TarefaAuxiliar() {
     thread_.join();
 }
 
-void TarefaAuxiliar::Inicia() { iniciadas_.Da(); }
+namespace {
+
+// The processor this thread runs on now, or -1 when that is not known.
+int ProcessadorAtual() {
+#ifdef __linux__
+    return sched_getcpu();
+#else
+    return -1;
+#endif
+}
+
+// Moves this thread off processor `ocupado` (the caller's) when it runs there: the scheduler
+// may have put it there (a new thread starts beside its creator, and a woken one is often
+// pulled beside its waker), and then the two take turns on one processor while another one
+// idles. Its set of processors is narrowed for a moment and given back.
+void SaiDoProcessador(int ocupado) {
+#ifdef __linux__
+    if (ocupado < 0 || sched_getcpu() != ocupado) return;
+    cpu_set_t todos;
+    if (sched_getaffinity(0, sizeof todos, &todos) != 0 || CPU_COUNT(&todos) < 2) return;
+    cpu_set_t outros = todos;
+    CPU_CLR(ocupado, &outros);
+    if (sched_setaffinity(0, sizeof outros, &outros) == 0)
+        sched_setaffinity(0, sizeof todos, &todos);
+#else
+    (void)ocupado;
+#endif
+}
+
+}  // namespace
+
+void TarefaAuxiliar::Inicia() {
+    processadorChamador_.store(ProcessadorAtual(), std::memory_order_relaxed);
+    iniciadas_.Da();
+}
 
 void TarefaAuxiliar::Espera() {
     const std::uint32_t alvo = iniciadas_.contador.load(std::memory_order_relaxed);
@@ -104,6 +144,7 @@ void TarefaAuxiliar::Laco() {
     for (;;) {
         vistas = iniciadas_.EsperaMudar(vistas, voltas);
         if (fim_.load(std::memory_order_acquire)) return;
+        SaiDoProcessador(processadorChamador_.load(std::memory_order_relaxed));
         try {
             tarefa_();
         } catch (...) {

@@ -48,6 +48,7 @@ private:
     Sinal iniciadas_;  // tasks started
     Sinal concluidas_;  // tasks done
     std::atomic<bool> fim_{false};
+    std::atomic<int> processadorChamador_{-1};  // where the task was started from
     std::exception_ptr erro_;  // written by the thread before it counts the task done
     int voltasEspera_;  // the caller's spinning budget
     std::thread thread_;
