@@ -32,6 +32,33 @@ void Pausa() {
 #endif
 }
 
+// The processor this thread runs on now, or -1 when that is not known.
+int ProcessadorAtual() {
+#ifdef __linux__
+    return sched_getcpu();
+#else
+    return -1;
+#endif
+}
+
+// Moves this thread off processor `ocupado` (the caller's) when it runs there: the scheduler
+// may have put it there (a new thread starts beside its creator, and a woken one is often
+// pulled beside its waker), and then the two take turns on one processor while another one
+// idles. Its set of processors is narrowed for a moment and given back.
+void SaiDoProcessador(int ocupado) {
+#ifdef __linux__
+    if (ocupado < 0 || ProcessadorAtual() != ocupado) return;
+    cpu_set_t todos;
+    if (sched_getaffinity(0, sizeof todos, &todos) != 0 || CPU_COUNT(&todos) < 2) return;
+    cpu_set_t outros = todos;
+    CPU_CLR(ocupado, &outros);
+    if (sched_setaffinity(0, sizeof outros, &outros) == 0)
+        sched_setaffinity(0, sizeof todos, &todos);
+#else
+    (void)ocupado;
+#endif
+}
+
 std::int64_t Agora() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -75,10 +102,6 @@ std::uint32_t TarefaAuxiliar::Sinal::EsperaMudar(std::uint32_t visto, int& volta
     return v;
 }
 
-namespace {
-
-}  // namespace
-
 TarefaAuxiliar::TarefaAuxiliar(std::function<void()> tarefa)
     : tarefa_(std::move(tarefa)), voltasEspera_(kVoltasMaximas), thread_([this] { Laco(); }) {}
 
@@ -94,37 +117,6 @@ TarefaAuxiliar::~TarefaAuxiliar() {
     iniciadas_.Da();  // wakes the thread to see `fim_`
     thread_.join();
 }
-
-namespace {
-
-// The processor this thread runs on now, or -1 when that is not known.
-int ProcessadorAtual() {
-#ifdef __linux__
-    return sched_getcpu();
-#else
-    return -1;
-#endif
-}
-
-// Moves this thread off processor `ocupado` (the caller's) when it runs there: the scheduler
-// may have put it there (a new thread starts beside its creator, and a woken one is often
-// pulled beside its waker), and then the two take turns on one processor while another one
-// idles. Its set of processors is narrowed for a moment and given back.
-void SaiDoProcessador(int ocupado) {
-#ifdef __linux__
-    if (ocupado < 0 || sched_getcpu() != ocupado) return;
-    cpu_set_t todos;
-    if (sched_getaffinity(0, sizeof todos, &todos) != 0 || CPU_COUNT(&todos) < 2) return;
-    cpu_set_t outros = todos;
-    CPU_CLR(ocupado, &outros);
-    if (sched_setaffinity(0, sizeof outros, &outros) == 0)
-        sched_setaffinity(0, sizeof todos, &todos);
-#else
-    (void)ocupado;
-#endif
-}
-
-}  // namespace
 
 void TarefaAuxiliar::Inicia() {
     processadorChamador_.store(ProcessadorAtual(), std::memory_order_relaxed);
