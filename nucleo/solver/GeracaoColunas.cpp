@@ -528,7 +528,7 @@ double Simplex::ValorQueNaoServe(int k, double d, int t, Inutil inutil) const {
 
 // The check before declaring optimality: the same pricing with the bound of every item of
 // non-positive price set to 0, the smallest reduced cost winning (a later type only when
-// strictly smaller). Returns true (and the entering pattern) when that cost is below -1e-5.
+// strictly smaller). Returns true, its pattern in melhorPadrao_, when that cost is below -1e-5.
 // When every item with demand already has a positive price the bounds are those of the
 // first pricing and so is every result: nothing is solved again.
 bool Simplex::SegundaPrecificacao(double& d, int& t) {
@@ -547,7 +547,6 @@ bool Simplex::SegundaPrecificacao(double& d, int& t) {
     if (tipo == 0 || !(menor < -kTolerancia)) return false;
     d = menor;
     t = tipo;
-    EntraPadrao(melhorPadrao_, t);
     return true;
 }
 
@@ -702,9 +701,8 @@ FimSolucao Simplex::Resolve(double penalidade) {
         if (!folga && d > -kTolerancia) {
             if (!opcoes_.segundaPrecificacao || !SegundaPrecificacao(d, t)) break;
             ++pivosSegunda_;
-        } else if (!folga) {
-            EntraPadrao(melhorPadrao_, t);
         }
+        if (!folga) EntraPadrao(melhorPadrao_, t);
 
         AtualizaColuna(t);
         double theta = 0;
