@@ -32,6 +32,7 @@
 //   have walked through it. With small bounds this removes most of the nodes.
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -143,7 +144,7 @@ struct Mescla {
 // source without a branch (the ratios are close to random, so a branch would mostly be
 // mispredicted), and two merges of a level run side by side, four chains in all.
 // Returns the buffer that holds the result.
-EspacoMochila::Chave* OrdenaEstavel(EspacoMochila::Chave* v, EspacoMochila::Chave* aux, int m) {
+EspacoMochila::Chave* OrdenaPorMescla(EspacoMochila::Chave* v, EspacoMochila::Chave* aux, int m) {
     int trechos = 1;
     while (m > kGrupoOrdenado * trechos) trechos *= 2;
     // Stretch j of `numero` is [limite(j), limite(j + 1)): lengths differ by at most 1.
@@ -183,6 +184,84 @@ EspacoMochila::Chave* OrdenaEstavel(EspacoMochila::Chave* v, EspacoMochila::Chav
         std::swap(v, aux);
     }
     return v;
+}
+
+// The ratio as a key whose unsigned order is the order of the sort: larger ratios first,
+// -0 and 0 alike (the ratio is stored back as 0).
+std::uint64_t ChaveDecrescente(double razao) {
+    const auto b = std::bit_cast<std::uint64_t>(razao == 0 ? 0.0 : razao);
+    const std::uint64_t negativo = 0 - (b >> 63);
+    return ~(b ^ (negativo | (std::uint64_t{1} << 63)));
+}
+
+double RazaoDaChave(std::uint64_t chave) {
+    const std::uint64_t crescente = ~chave;
+    const std::uint64_t positivo = 0 - (crescente >> 63);
+    return std::bit_cast<double>(crescente ^ (~positivo | (std::uint64_t{1} << 63)));
+}
+
+// The same order by the keys' digits (a stable sort by counting per digit, least significant
+// first), for the longer lists: three linear passes instead of a merge per level. Only the 24
+// bits of the key from its highest bit that differs between entries are sorted by; entries
+// that agree there are mostly few, and an insertion sort on the whole key then puts them in
+// place (at worst n^2 / 2 moves, when all agree).
+EspacoMochila::Chave* OrdenaPorDigitos(EspacoMochila::Chave* v, EspacoMochila::Chave* aux,
+                                       int n) {
+    constexpr int kBits = 8;
+    constexpr int kBaldes = 1 << kBits;
+    constexpr int kDigitos = 3;
+    // The keys in place of the ratios while sorting.
+    const auto chave = [](const EspacoMochila::Chave& c) {
+        return std::bit_cast<std::uint64_t>(c.razao);
+    };
+    std::uint64_t difere = 0;
+    const std::uint64_t primeira = ChaveDecrescente(v[0].razao);
+    for (int q = 0; q < n; ++q) {
+        const std::uint64_t k = ChaveDecrescente(v[q].razao);
+        v[q].razao = std::bit_cast<double>(k);
+        difere |= k ^ primeira;
+    }
+    const int desde = std::max(0, static_cast<int>(std::bit_width(difere)) - kBits * kDigitos);
+    int contagem[kDigitos][kBaldes] = {};
+    for (int q = 0; q < n; ++q) {
+        const std::uint64_t k = chave(v[q]) >> desde;
+        for (int d = 0; d < kDigitos; ++d) ++contagem[d][(k >> (kBits * d)) & (kBaldes - 1)];
+    }
+    for (int d = 0; d < kDigitos; ++d) {
+        const int deslocamento = desde + kBits * d;
+        int* inicio = contagem[d];
+        if (inicio[(chave(v[0]) >> deslocamento) & (kBaldes - 1)] == n) continue;  // all alike
+        int soma = 0;
+        for (int b = 0; b < kBaldes; ++b) {
+            const int c = inicio[b];
+            inicio[b] = soma;
+            soma += c;
+        }
+        for (int q = 0; q < n; ++q)
+            aux[inicio[(chave(v[q]) >> deslocamento) & (kBaldes - 1)]++] = v[q];
+        std::swap(v, aux);
+    }
+    if (desde > 0) {
+        for (int j = 1; j < n; ++j) {
+            const EspacoMochila::Chave x = v[j];
+            int i = j - 1;
+            while (i >= 0 && chave(v[i]) > chave(x)) {
+                v[i + 1] = v[i];
+                --i;
+            }
+            v[i + 1] = x;
+        }
+    }
+    for (int q = 0; q < n; ++q) v[q].razao = RazaoDaChave(chave(v[q]));
+    return v;
+}
+
+// Sort by non-increasing ratio of entries given in item order, ties keeping that order, in
+// whichever way is cheaper for the length. Returns the buffer that holds the result.
+constexpr int kMinimoPorDigitos = 128;
+
+EspacoMochila::Chave* OrdenaEstavel(EspacoMochila::Chave* v, EspacoMochila::Chave* aux, int n) {
+    return n >= kMinimoPorDigitos ? OrdenaPorDigitos(v, aux, n) : OrdenaPorMescla(v, aux, n);
 }
 
 // The insertion sort as the enumeration defines it: each entry moves up past the entries

@@ -225,10 +225,12 @@ TEST(Mochila, EspacoReutilizadoEmMuitasRodadas) {
 
 // The ratio order kept in the workspace, whether sorted anew or repaired from the previous
 // call, is always the stable sort by non-increasing ratio: rounds that change a few, most or
-// all prices, with many ties and infinite prices, over sizes with runs of unequal length.
+// all prices, with many ties and infinite prices, over sizes with runs of unequal length;
+// and ratios that differ only in their last bits beside ones far apart.
 TEST(Mochila, OrdemPorRazaoReparadaIgualAOrdenacaoEstavel) {
     std::mt19937 gerador(11);
     auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    for (const bool quaseIguais : {false, true})
     for (const int m : {1, 2, 7, 9, 17, 33, 64, 300, 301}) {
         std::vector<int> tamanhos;
         for (int i = 0; i < m; ++i) tamanhos.push_back(sorteia(1, 4));
@@ -245,7 +247,8 @@ TEST(Mochila, OrdemPorRazaoReparadaIgualAOrdenacaoEstavel) {
                 preco[i] = tipo == 0   ? std::numeric_limits<double>::infinity()
                            : tipo == 1 ? -std::numeric_limits<double>::infinity()
                            : tipo == 2 ? -0.0
-                                       : sorteia(-3, 8) + sorteia(0, 1) * 0.5;
+                           : quaseIguais ? sorteia(1, 2) + sorteia(0, 15) * 0x1p-44
+                                         : sorteia(-3, 8) + sorteia(0, 1) * 0.5;
             }
             OrdenaPorRazao(inst, preco, espaco);
             std::vector<int> esperada(static_cast<std::size_t>(m));
@@ -255,7 +258,8 @@ TEST(Mochila, OrdemPorRazaoReparadaIgualAOrdenacaoEstavel) {
             });
             const std::vector<int> obtida(espaco.itemDaPosicao.begin() + 1,
                                           espaco.itemDaPosicao.begin() + m + 1);
-            ASSERT_EQ(obtida, esperada) << "m = " << m << ", rodada " << rodada;
+            ASSERT_EQ(obtida, esperada) << "m = " << m << ", rodada " << rodada << ", "
+                                        << quaseIguais;
         }
     }
 }
