@@ -146,6 +146,8 @@ public:
         naoNulos_.reserve(static_cast<std::size_t>(n_));
         linhaPivo_.reserve(static_cast<std::size_t>(n_));
         limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
+        // Items without demand never have a positive bound in this solve's knapsacks.
+        RestringeItens(inst, demanda, mochila_);
         mochila_.cancelamento = opcoes.cancelamento;
         mochila_.limiteTrabalho = opcoes.limiteTrabalho;
         ordemTipos_.reserve(static_cast<std::size_t>(Nb_));

@@ -36,6 +36,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "modelo/GeometriaPadrao.h"
@@ -48,6 +49,9 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     const auto t = static_cast<std::size_t>(m) + 2;
     if (e.itemDaPosicao.size() >= t) return;
     e.itemDaPosicao.resize(t);
+    e.razaoAntesDaPosicao.resize(t);
+    e.todosItens.resize(t);
+    std::iota(e.todosItens.begin(), e.todosItens.end(), 1);
     e.razao.resize(t);
     e.preco.resize(t);
     e.tamanho.resize(t);
@@ -283,31 +287,34 @@ void InsercaoDoEnunciado(EspacoMochila::Chave* v, int m) {
 
 namespace {
 
-// The order of the last call repaired for the new ratios: the items whose ratio changed are
-// taken out, sorted, and merged back with the others in their old order, in O(m + k log k)
-// for k changed items. The order is a strict total one, so this gives exactly the stable
-// sort's result. False when nearly every item changed: a full sort is then as cheap.
-bool ReparaOrdem(EspacoMochila& e, int m) {
+// The order of the last call over the n items of `itens` (in increasing order) repaired for
+// the new ratios: the items whose ratio changed are taken out, sorted, and merged back with
+// the others in their old order, in O(n + k log k) for k changed items. The order is a
+// strict total one, so this gives exactly the stable sort's result. False when nearly every
+// item changed: a full sort is then as cheap.
+bool ReparaOrdem(EspacoMochila& e, const int* itens, int n) {
+    const int m = e.m;
     // Both lists start at entry 1 of their buffer: entry 0 takes a mark for the merge.
     EspacoMochila::Chave* mudadas = e.chaves.data() + 1;
     int numMudadas = 0;
     const double* nova = e.razaoItem.data();
     const double* anterior = e.razaoAnterior.data();
     // Collected without a branch: about half of the items change, at random.
-    for (int i = 1; i <= m; ++i) {
+    for (int q = 0; q < n; ++q) {
+        const int i = itens[q];
         mudadas[numMudadas] = {nova[i], i};
         numMudadas += nova[i] != anterior[i];
     }
-    if (numMudadas > m - m / 8) return false;
+    if (numMudadas > n - n / 8) return false;
     if (numMudadas == 0) return true;
     // Collected in item order, so the stable sort breaks ties by the lower item.
     mudadas = OrdenaEstavel(mudadas, e.chavesAuxiliar.data() + 1, numMudadas);
     // The unchanged entries in their old order, then merged with the changed ones.
-    int* ordem = e.itemDaPosicao.data();  // positions 1..m
+    int* ordem = e.itemDaPosicao.data();  // positions 1..n
     EspacoMochila::Chave* fixas = mudadas == e.chaves.data() + 1 ? e.chavesAuxiliar.data() + 1
                                                                   : e.chaves.data() + 1;
     int numFixas = 0;
-    for (int pos = 1; pos <= m; ++pos) {
+    for (int pos = 1; pos <= n; ++pos) {
         const int item = ordem[pos];
         fixas[numFixas] = {nova[item], item};
         numFixas += nova[item] == anterior[item];
@@ -323,20 +330,59 @@ bool ReparaOrdem(EspacoMochila& e, int m) {
     // order, the back the last.
     int a = 0, c = 0;
     int ua = numFixas - 1, uc = numMudadas - 1;
-    const int metade = m / 2;
+    const int metade = n / 2;
     for (int passo = 0; passo < metade; ++passo) {
         const bool fixa = Antes(fixas[a], mudadas[c]);
         ordem[1 + passo] = fixa ? fixas[a].item : mudadas[c].item;
         a += fixa;
         c += !fixa;
         const bool fixaDepois = Antes(mudadas[uc], fixas[ua]);
-        ordem[m - passo] = fixaDepois ? fixas[ua].item : mudadas[uc].item;
+        ordem[n - passo] = fixaDepois ? fixas[ua].item : mudadas[uc].item;
         ua -= fixaDepois;
         uc -= !fixaDepois;
     }
-    if (m % 2 == 1)
+    if (n % 2 == 1)
         ordem[metade + 1] = Antes(fixas[a], mudadas[c]) ? fixas[a].item : mudadas[c].item;
     return true;
+}
+
+// With a restricted order, the ratio of the first item after each position in the order of
+// all items: the next position's, unless an item left out comes between them. The items
+// left out are kept sorted apart (their ratios mostly stay: in a solve their duals do not
+// move) and walked beside the order.
+void SeguintesNaOrdem(EspacoMochila& e) {
+    const int n = e.numPosicoes;
+    const double* nova = e.razaoItem.data();
+    std::vector<EspacoMochila::Chave>& fora = e.foraEmOrdem;
+    const int numFora = static_cast<int>(e.itensFora.size());
+    bool valida = e.foraEmOrdemValida && static_cast<int>(fora.size()) == numFora + 1;
+    for (int q = 0; valida && q < numFora; ++q) valida = fora[q].razao == nova[fora[q].item];
+    if (!valida) {
+        fora.resize(static_cast<std::size_t>(numFora) + 1);
+        for (int q = 0; q < numFora; ++q) {
+            const int i = e.itensFora[static_cast<std::size_t>(q)];
+            e.chaves[static_cast<std::size_t>(q)] = {nova[i], i};
+        }
+        const EspacoMochila::Chave* ordenadas =
+            OrdenaEstavel(e.chaves.data(), e.chavesAuxiliar.data(), numFora);
+        std::copy(ordenadas, ordenadas + numFora, fora.begin());
+        // After every item, so that the walk below needs no bounds check.
+        fora[static_cast<std::size_t>(numFora)] = {-std::numeric_limits<double>::infinity(),
+                                                   e.m + 1};
+        e.foraEmOrdemValida = true;
+    }
+    const int* item = e.itemDaPosicao.data();
+    double* antes = e.razaoAntesDaPosicao.data();
+    const EspacoMochila::Chave fim = fora[static_cast<std::size_t>(numFora)];
+    const EspacoMochila::Chave* z = fora.data();
+    for (int pos = 1; pos <= n; ++pos) {
+        const EspacoMochila::Chave atual{nova[item[pos]], item[pos]};
+        // z: the first item left out after position pos - 1.
+        antes[pos] = Antes(*z, atual) ? z->razao : atual.razao;
+        while (Antes(*z, atual)) ++z;
+    }
+    antes[n + 1] = z->razao;
+    e.posicoesComSeguinte = n - 1 + (z->item != fim.item);
 }
 
 }  // namespace
@@ -374,20 +420,35 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
         for (int i = 1; i <= m; ++i) pecas[i] = maiorObjeto / tamanhoCopia[i];
         e.maiorObjetoDasPecas = maiorObjeto;
     }
+    // Only the items RestringeItens kept, but every item when the plain enumeration may
+    // run (it walks them all) or a ratio is NaN (only the insertion sort orders those).
+    const std::size_t restritos = e.itensDaOrdem.size() + e.itensFora.size();
+    const bool restrita = e.restrito && restritos == static_cast<std::size_t>(m) && !temNaN &&
+                          !naoFinito;
+    if (restrita != e.ordemRestrita || e.m != m) e.ordemValida = false;
+    e.ordemRestrita = restrita;
+    e.m = m;
+    const int* itens = restrita ? e.itensDaOrdem.data() : e.todosItens.data();
+    const int n = restrita ? static_cast<int>(e.itensDaOrdem.size()) : m;
+    e.numPosicoes = n;
     // Between pricing rounds only the prices of a few items change: the old order is
     // repaired instead of sorting again.
-    const bool reparada = !temNaN && e.ordemValida && e.m == m && ReparaOrdem(e, m);
-    e.m = m;
+    const bool reparada = !temNaN && e.ordemValida && ReparaOrdem(e, itens, n);
     if (!reparada) {
         EspacoMochila::Chave* chaves = e.chaves.data();
-        for (int i = 1; i <= m; ++i) chaves[i - 1] = {razaoItem[i], i};
+        for (int q = 0; q < n; ++q) chaves[q] = {razaoItem[itens[q]], itens[q]};
         if (temNaN)
-            InsercaoDoEnunciado(chaves, m);
+            InsercaoDoEnunciado(chaves, n);
         else
-            chaves = OrdenaEstavel(chaves, e.chavesAuxiliar.data(), m);
-        for (int pos = 1; pos <= m; ++pos) e.itemDaPosicao[static_cast<std::size_t>(pos)] = chaves[pos - 1].item;
+            chaves = OrdenaEstavel(chaves, e.chavesAuxiliar.data(), n);
+        for (int pos = 1; pos <= n; ++pos)
+            e.itemDaPosicao[static_cast<std::size_t>(pos)] = chaves[pos - 1].item;
     }
     e.ordemValida = !temNaN;
+    if (restrita)
+        SeguintesNaOrdem(e);
+    else
+        e.posicoesComSeguinte = n - 1;
     // These ratios are now the order's: the next call compares its own with them.
     e.razaoItem.swap(e.razaoAnterior);
 }
@@ -493,14 +554,30 @@ void LimitantesMochila(const EspacoMochila& e, const Vetor& comprimentos,
     }
 }
 
-void FixaLimites(const Vetor& limite, EspacoMochila& e) {
-    const int m = e.m;
+void RestringeItens(const Instancia& inst, const Vetor& limiteMaximo, EspacoMochila& e) {
+    e.itensDaOrdem.clear();
+    e.itensFora.clear();
+    for (int i = 1; i <= inst.m; ++i)
+        (limiteMaximo[i] > 0 ? e.itensDaOrdem : e.itensFora).push_back(i);
+    e.restrito = !e.itensFora.empty();
+    e.foraEmOrdemValida = false;
+}
+
+namespace {
+
+// FixaLimites' list of the active entries (those with a positive bound) in the order, with
+// their data side by side; returns their number. Restrita: the order leaves items out, and
+// the ratio after a position is the one OrdenaPorRazao kept for it.
+template <bool Restrita>
+int ReuneAtivas(const Vetor& limite, EspacoMochila& e) {
+    const int n = e.numPosicoes;
     // Raw pointers: stores through them could otherwise alias the vectors' own pointers,
     // which would then be loaded again for every entry.
     const int* itemDaPosicao = e.itemDaPosicao.data();
     const std::int64_t* tamanhoItem = e.tamanhoItem.data();
     const double* precoItem = e.precoItem.data();
     const double* razaoItem = e.razaoAnterior.data();  // the ratios of the current order
+    const double* razaoAntes = e.razaoAntesDaPosicao.data();
     int* ativas = e.ativas.data();
     std::int64_t* tamanhoAtiva = e.tamanhoAtiva.data();
     std::int64_t* limiteAtiva = e.limiteAtiva.data();
@@ -510,18 +587,19 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
     const std::int64_t* pecasNoMaior = e.pecasNoMaior.data();
     std::int64_t* limiteNoMaior = e.limiteNoMaior.data();
     // The entry of the previous position when it was active, else a spare slot (m + 1):
-    // each position's ratio is the "next ratio" of the entry just before it. Gathered
-    // without a branch (in a residual problem the active items come at random): every
-    // position is written at the end of the list, which grows only when it is active.
-    const int descarte = m + 1;
+    // the ratio of the item after that position is, in the order of all items, this
+    // position's. Gathered without a branch (in a residual problem the active items come at
+    // random): every position is written at the end of the list, which grows only when it
+    // is active.
+    const int descarte = e.m + 1;
     int anterior = descarte;
     int numAtivas = 0;
-    for (int pos = 1; pos <= m; ++pos) {
+    for (int pos = 1; pos <= n; ++pos) {
         const int item = itemDaPosicao[pos];
         const std::int64_t u = limite[item];
         assert(u >= 0);
         const double razao = razaoItem[item];
-        razaoDepois[anterior] = razao;
+        razaoDepois[anterior] = Restrita ? razaoAntes[pos] : razao;
         const int j = numAtivas;
         ativas[j] = pos;
         tamanhoAtiva[j] = tamanhoItem[item];
@@ -535,6 +613,20 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
         anterior = ativa ? j : descarte;
         numAtivas += ativa;
     }
+    if (Restrita) razaoDepois[anterior] = razaoAntes[n + 1];
+    return numAtivas;
+}
+
+}  // namespace
+
+void FixaLimites(const Vetor& limite, EspacoMochila& e) {
+    const int numAtivas =
+        e.ordemRestrita ? ReuneAtivas<true>(limite, e) : ReuneAtivas<false>(limite, e);
+    int* ativas = e.ativas.data();
+    std::int64_t* tamanhoAtiva = e.tamanhoAtiva.data();
+    const double* precoAtiva = e.precoAtiva.data();
+    const double* razaoAtiva = e.razaoAtiva.data();
+    const std::int64_t* limiteNoMaior = e.limiteNoMaior.data();
     // Cumulative length and value of the leading entries of positive price (they come
     // first: the order is by ratio and every length is positive), in registers; past a gap
     // in the leading positive entries they are no longer the cumulative ones, but then the
@@ -635,7 +727,7 @@ template <bool SobDemanda>
 class Enumeracao {
 public:
     Enumeracao(EspacoMochila& e, std::int64_t L)
-        : m_(e.m), L_(L), razaoDepois_(e.razaoDepoisAtiva.data()),
+        : comSeguinte_(e.posicoesComSeguinte), L_(L), razaoDepois_(e.razaoDepoisAtiva.data()),
           tamanhoAtiva_(e.tamanhoAtiva.data()), limiteAtiva_(e.limiteAtiva.data()),
           precoAtiva_(e.precoAtiva.data()), ativas_(e.ativas.data()),
           menorDesde_(e.menorTamanhoDesde.data()), maisCurto_(e.proximoMaisCurto.data()),
@@ -756,7 +848,8 @@ private:
             // CalculaLimitante
             double limitante = valorAntes + static_cast<double>(a - 1) * preco;
             const std::int64_t residuo = L_ - compAntes - tamanho * (a - 1);
-            if (r < m_) limitante = limitante + razaoDepois_[j] * static_cast<double>(residuo);
+            if (r <= comSeguinte_)
+                limitante = limitante + razaoDepois_[j] * static_cast<double>(residuo);
             if (limitante > melhorValor_ && !SemMelhoraAbaixo(j, a, valorAntes, residuo)) {
                 BaixaEPreenche(j, a, valorAntes, compAntes, residuo);
                 return true;
@@ -822,9 +915,9 @@ private:
         return 0;
     }
 
-    const int m_;
+    const int comSeguinte_;  // the positions with a next item in the order of all items
     const std::int64_t L_;
-    const double* razaoDepois_;  // the ratio of the position after each entry's
+    const double* razaoDepois_;  // the ratio of the item after each entry's
     const std::int64_t* tamanhoAtiva_;
     const std::int64_t* limiteAtiva_;
     const double* precoAtiva_;
@@ -854,6 +947,7 @@ namespace {
 // that are infinite or NaN: there a zero count times the price is NaN, so the shortcuts of
 // the fast search (which leave zero counts out) would not give the same result.
 double EnumeracaoPlena(EspacoMochila& e, std::int64_t L, std::int32_t* saida) {
+    assert(!e.ordemRestrita);  // a price that is not finite orders every item
     const int m = e.m;
     std::int64_t* a = e.atual.data();
     std::int64_t* melhor = e.melhorQuant.data();

@@ -29,8 +29,22 @@ double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, con
 //   MochilaOrdenada(inst, k, padrao, espaco); // once per object type
 struct EspacoMochila {
     int m = 0;
-    // The item at each sorted position 1..m (entry 0 unused).
+    // The items the order may hold: all of them (todosItens: 1..m), or only those that
+    // RestringeItens kept (itensDaOrdem); those it left out (itensFora), both in increasing
+    // order. The ones left out are also kept in ratio order (foraEmOrdem, below).
+    std::vector<int> todosItens, itensDaOrdem, itensFora;
+    bool restrito = false;       // RestringeItens left some items out
+    bool ordemRestrita = false;  // the current order holds only itensDaOrdem
+    bool foraEmOrdemValida = false;
+    // The item at each sorted position 1..numPosicoes (entry 0 unused). Positions
+    // 1..posicoesComSeguinte have an item after them in the order of all items, whose ratio
+    // the bound of the enumeration reads: the next position's, unless the order is
+    // restricted, and then the ratio of the first item after position p - 1 is kept at
+    // entry p (2..numPosicoes + 1).
+    int numPosicoes = 0;
+    int posicoesComSeguinte = 0;
     std::vector<int> itemDaPosicao;
+    std::vector<double> razaoAntesDaPosicao;
     // Prices and lengths by item, as OrdenaPorRazao was given them, and the pieces of each
     // that the longest object holds (for that longest length).
     std::vector<double> precoItem;
@@ -81,6 +95,9 @@ struct EspacoMochila {
         int item;
     };
     std::vector<Chave> chaves, chavesAuxiliar;
+    // The items left out by the order, sorted by their ratios as of that sort, then an end
+    // mark that comes after every item.
+    std::vector<Chave> foraEmOrdem;
     // Each item's ratio as of the last sort, that of the order (razaoAnterior, by item), and
     // the new ones while a call of OrdenaPorRazao compares them (razaoItem, scratch), and
     // whether that sort's order (itemDaPosicao) can be repaired instead of redone.
@@ -122,6 +139,14 @@ public:
 
 void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& espaco);
 void FixaLimites(const Vetor& limite, EspacoMochila& espaco);
+
+// Declares that, until it is called again, every bound given to FixaLimites is 0 wherever
+// limiteMaximo is 0 (a solve whose demand stays calls it once with that demand). The order
+// then keeps only the other items, and each call of OrdenaPorRazao and FixaLimites walks only
+// those: the ones left out count only as the next ratio after a position, for the bound of
+// the enumeration. Results are unchanged.
+void RestringeItens(const Instancia& inst, const Vetor& limiteMaximo, EspacoMochila& espaco);
+
 double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& espaco);
 
 // Whether MochilaOrdenada(inst, k, ...) surely returns `alvo` or less, shown by a search

@@ -223,6 +223,61 @@ TEST(Mochila, EspacoReutilizadoEmMuitasRodadas) {
     }
 }
 
+// A workspace restricted to the items of a demand walks, round after round, the patterns an
+// unrestricted one walks for every bound within that demand: the items left out change price
+// now and then, sit between and around the kept ones in the order, and a round with an
+// infinite price orders every item again.
+TEST(Mochila, EspacoRestritoAosItensComDemandaDaOMesmoResultado) {
+    std::mt19937 gerador(23);
+    const auto sorteia = [&gerador](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(gerador);
+    };
+    for (int caso = 0; caso < 40; ++caso) {
+        const int m = sorteia(1, caso < 20 ? 12 : 200);
+        std::vector<int> tamanhos, demandas;
+        for (int i = 0; i < m; ++i) {
+            tamanhos.push_back(sorteia(2, 40));
+            demandas.push_back(sorteia(0, 2) == 0 ? 0 : sorteia(1, 4));
+        }
+        const Instancia inst = CriaInstancia({sorteia(0, 150), sorteia(30, 300)}, {1, 1},
+                                             tamanhos, demandas);
+        EspacoMochila restrito, livre;
+        RestringeItens(inst, inst.DemandaItem, restrito);
+        VetorReal preco(m);
+        for (int i = 1; i <= m; ++i) preco[i] = inst.TamanhoItem[i] * (sorteia(-10, 40) / 20.0);
+        for (int rodada = 0; rodada < 12; ++rodada) {
+            for (int i = 1; i <= m; ++i) {
+                const bool muda = inst.DemandaItem[i] > 0 ? sorteia(0, 1) == 0 : rodada % 4 == 3;
+                if (muda) preco[i] = inst.TamanhoItem[i] * (sorteia(-10, 40) / 20.0);
+            }
+            if (rodada == 7) preco[sorteia(1, m)] = std::numeric_limits<double>::infinity();
+            if (rodada == 8)
+                for (int i = 1; i <= m; ++i)
+                    if (std::isinf(preco[i])) preco[i] = 1;
+            OrdenaPorRazao(inst, preco, restrito);
+            OrdenaPorRazao(inst, preco, livre);
+            Vetor parte(m);
+            for (int i = 1; i <= m; ++i) parte[i] = sorteia(0, 1) * inst.DemandaItem[i];
+            const Vetor* limites[] = {&inst.DemandaItem, &parte};
+            for (const Vetor* limite : limites) {
+                FixaLimites(*limite, restrito);
+                FixaLimites(*limite, livre);
+                for (int k = 1; k <= inst.Nb; ++k) {
+                    Vetor a, b;
+                    const double v = MochilaOrdenada(inst, k, b, livre);
+                    ASSERT_EQ(MochilaOrdenada(inst, k, a, restrito), v) << caso << " " << rodada;
+                    ASSERT_EQ(a, b) << caso << " " << rodada << " " << k;
+                    const double alvo = v - 0.5;
+                    ASSERT_EQ(MochilaNaoPassaDe(inst, k, restrito, alvo),
+                              MochilaNaoPassaDe(inst, k, livre, alvo));
+                    // The same walk, not only the same outcome.
+                    ASSERT_EQ(restrito.padroesVisitados, livre.padroesVisitados);
+                }
+            }
+        }
+    }
+}
+
 // The ratio order kept in the workspace, whether sorted anew or repaired from the previous
 // call, is always the stable sort by non-increasing ratio: rounds that change a few, most or
 // all prices, with many ties and infinite prices, over sizes with runs of unequal length;
