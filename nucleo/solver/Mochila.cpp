@@ -460,10 +460,32 @@ namespace {
 // is below (m + 1) x 2^-53 of that; the relaxation's sums (differences of cumulative sums
 // of at most m terms) and a near-tie in the ratio order err by as little relative to the
 // cumulative total. 1e-10 of the two amounts covers all of them many times over.
-double MargemArredondamento(const EspacoMochila& e, std::int64_t L) {
-    return 1e-10 * (static_cast<double>(L) * e.maiorRazaoAbsoluta +
-                    e.valorAcumulado[static_cast<std::size_t>(e.numPositivas)]);
+double MargemArredondamento(double maiorRazaoAbsoluta, double valorTotal, std::int64_t L) {
+    return 1e-10 * (static_cast<double>(L) * maiorRazaoAbsoluta + valorTotal);
 }
+
+double MargemArredondamento(const EspacoMochila& e, std::int64_t L) {
+    return MargemArredondamento(e.maiorRazaoAbsoluta,
+                                e.valorAcumulado[static_cast<std::size_t>(e.numPositivas)], L);
+}
+
+// What the bound below reads of the active entries, held apart from the workspace: the sweep
+// over the object types stores a bound per type through a double*, which as far as the
+// compiler knows may change any array of doubles and the workspace's amounts, so every one
+// of them would otherwise be loaded again per type.
+struct EntradasDoLimitante {
+    const std::int64_t* acumulado;
+    const double* valor;
+    const std::int64_t* tamanho;
+    const double* preco;
+    const double* razao;
+    int numPositivas;
+
+    explicit EntradasDoLimitante(const EspacoMochila& e)
+        : acumulado(e.comprimentoAcumulado.data()), valor(e.valorAcumulado.data()),
+          tamanho(e.tamanhoAtiva.data()), preco(e.precoAtiva.data()),
+          razao(e.razaoAtiva.data()), numPositivas(e.numPositivas) {}
+};
 
 // A bound on the positive entries first..numPositivas-1 with capacity C, once q is known:
 // the entries first..q-1 fit whole and q does not. The linear relaxation would add a
@@ -472,23 +494,20 @@ double MargemArredondamento(const EspacoMochila& e, std::int64_t L) {
 // ratio of q + 1, or it takes z + 1 and gives up the missing length at the ratio of q - 1,
 // the lowest of the entries before it. The larger of the two is never above the relaxation.
 // (Inlined: the sweep over the object types calls it once per type and round.)
-[[gnu::always_inline]] inline double LimitanteCritico(const EspacoMochila& e, int primeira,
-                                                      int q, std::int64_t C) {
-    const std::int64_t* acumulado = e.comprimentoAcumulado.data();
-    const double* valor = e.valorAcumulado.data();
-    const double inteiras = valor[q] - valor[primeira];
+[[gnu::always_inline]] inline double LimitanteCritico(const EntradasDoLimitante& e,
+                                                      int primeira, int q, std::int64_t C) {
+    const double inteiras = e.valor[q] - e.valor[primeira];
     if (q >= e.numPositivas) return inteiras;
-    const auto uq = static_cast<std::size_t>(q);
-    const std::int64_t residuo = C - (acumulado[q] - acumulado[primeira]);
-    const std::int64_t tamanho = e.tamanhoAtiva[uq];
+    const std::int64_t residuo = C - (e.acumulado[q] - e.acumulado[primeira]);
+    const std::int64_t tamanho = e.tamanho[q];
     const std::int64_t z = residuo / tamanho;
     const std::int64_t sobra = residuo - z * tamanho;
-    const double comZ = inteiras + static_cast<double>(z) * e.precoAtiva[uq];
+    const double comZ = inteiras + static_cast<double>(z) * e.preco[q];
     double limitante = comZ;
-    if (q + 1 < e.numPositivas) limitante += e.razaoAtiva[uq + 1] * static_cast<double>(sobra);
+    if (q + 1 < e.numPositivas) limitante += e.razao[q + 1] * static_cast<double>(sobra);
     if (q > primeira) {
-        const double comMais = comZ + e.precoAtiva[uq] -
-                               e.razaoAtiva[uq - 1] * static_cast<double>(tamanho - sobra);
+        const double comMais =
+            comZ + e.preco[q] - e.razao[q - 1] * static_cast<double>(tamanho - sobra);
         limitante = std::max(limitante, comMais);
     }
     return limitante;
@@ -534,7 +553,8 @@ double RelaxacaoDesde(const EspacoMochila& e, int primeira, std::int64_t C) {
 
 double LimitanteMochila(const EspacoMochila& e, std::int64_t L) {
     if (!e.limitanteUtil) return std::numeric_limits<double>::infinity();
-    return LimitanteCritico(e, 0, PrimeiraCortada(e, 0, L), L) + MargemArredondamento(e, L);
+    return LimitanteCritico(EntradasDoLimitante(e), 0, PrimeiraCortada(e, 0, L), L) +
+           MargemArredondamento(e, L);
 }
 
 void LimitantesMochila(const EspacoMochila& e, const Vetor& comprimentos,
@@ -544,13 +564,19 @@ void LimitantesMochila(const EspacoMochila& e, const Vetor& comprimentos,
         return;
     }
     // PrimeiraCortada(e, 0, L) for every L in one sweep: it only moves forward as L grows.
-    const std::int64_t* acumulado = e.comprimentoAcumulado.data();
+    const EntradasDoLimitante entradas(e);
+    const std::int64_t* acumulado = entradas.acumulado;
+    const int numPositivas = entradas.numPositivas;
+    const double maiorRazao = e.maiorRazaoAbsoluta;
+    const double valorTotal = entradas.valor[numPositivas];
+    const std::int32_t* comprimento = comprimentos.base1();
     const std::int64_t base = acumulado[0];
     int q = 0;
     for (const int k : tiposCrescentes) {
-        const std::int64_t C = comprimentos[k];
-        while (q < e.numPositivas && acumulado[q + 1] - base <= C) ++q;
-        limitante[k] = LimitanteCritico(e, 0, q, C) + MargemArredondamento(e, C);
+        const std::int64_t C = comprimento[k];
+        while (q < numPositivas && acumulado[q + 1] - base <= C) ++q;
+        limitante[k] = LimitanteCritico(entradas, 0, q, C) +
+                       MargemArredondamento(maiorRazao, valorTotal, C);
     }
 }
 
