@@ -198,6 +198,7 @@ std::uint64_t ChaveDecrescente(double razao) {
     return ~(b ^ (negativo | (std::uint64_t{1} << 63)));
 }
 
+// The ratio a key was made from (0 where it was -0).
 double RazaoDaChave(std::uint64_t chave) {
     const std::uint64_t crescente = ~chave;
     const std::uint64_t positivo = 0 - (crescente >> 63);
