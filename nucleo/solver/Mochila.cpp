@@ -424,8 +424,8 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     // Only the items RestringeItens kept, but every item when the plain enumeration may
     // run (it walks them all) or a ratio is NaN (only the insertion sort orders those).
     const std::size_t restritos = e.itensDaOrdem.size() + e.itensFora.size();
-    const bool restrita = e.restrito && restritos == static_cast<std::size_t>(m) && !temNaN &&
-                          !naoFinito;
+    const bool restrita = !e.itensFora.empty() && restritos == static_cast<std::size_t>(m) &&
+                          !temNaN && !naoFinito;
     if (restrita != e.ordemRestrita || e.m != m) e.ordemValida = false;
     e.ordemRestrita = restrita;
     e.m = m;
@@ -586,7 +586,8 @@ void RestringeItens(const Instancia& inst, const Vetor& limiteMaximo, EspacoMoch
     e.itensFora.clear();
     for (int i = 1; i <= inst.m; ++i)
         (limiteMaximo[i] > 0 ? e.itensDaOrdem : e.itensFora).push_back(i);
-    e.restrito = !e.itensFora.empty();
+    // The order being repaired may hold other items now.
+    e.ordemValida = false;
     e.foraEmOrdemValida = false;
 }
 

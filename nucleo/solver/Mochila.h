@@ -30,10 +30,10 @@ double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, con
 struct EspacoMochila {
     int m = 0;
     // The items the order may hold: all of them (todosItens: 1..m), or only those that
-    // RestringeItens kept (itensDaOrdem); those it left out (itensFora), both in increasing
-    // order. The ones left out are also kept in ratio order (foraEmOrdem, below).
+    // RestringeItens kept (itensDaOrdem); those it left out (itensFora; none: no restriction),
+    // both in increasing order. The ones left out are also kept in ratio order (foraEmOrdem,
+    // below).
     std::vector<int> todosItens, itensDaOrdem, itensFora;
-    bool restrito = false;       // RestringeItens left some items out
     bool ordemRestrita = false;  // the current order holds only itensDaOrdem
     bool foraEmOrdemValida = false;
     // The item at each sorted position 1..numPosicoes (entry 0 unused). Positions

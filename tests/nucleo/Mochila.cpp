@@ -225,8 +225,8 @@ TEST(Mochila, EspacoReutilizadoEmMuitasRodadas) {
 
 // A workspace restricted to the items of a demand walks, round after round, the patterns an
 // unrestricted one walks for every bound within that demand: the items left out change price
-// now and then, sit between and around the kept ones in the order, and a round with an
-// infinite price orders every item again.
+// now and then, sit between and around the kept ones in the order, a round with an infinite
+// price orders every item again, and a later restriction to fewer items replaces the first.
 TEST(Mochila, EspacoRestritoAosItensComDemandaDaOMesmoResultado) {
     std::mt19937 gerador(23);
     const auto sorteia = [&gerador](int a, int b) {
@@ -242,23 +242,29 @@ TEST(Mochila, EspacoRestritoAosItensComDemandaDaOMesmoResultado) {
         const Instancia inst = CriaInstancia({sorteia(0, 150), sorteia(30, 300)}, {1, 1},
                                              tamanhos, demandas);
         EspacoMochila restrito, livre;
-        RestringeItens(inst, inst.DemandaItem, restrito);
+        Vetor demanda = inst.DemandaItem;
+        RestringeItens(inst, demanda, restrito);
         VetorReal preco(m);
         for (int i = 1; i <= m; ++i) preco[i] = inst.TamanhoItem[i] * (sorteia(-10, 40) / 20.0);
         for (int rodada = 0; rodada < 12; ++rodada) {
             for (int i = 1; i <= m; ++i) {
-                const bool muda = inst.DemandaItem[i] > 0 ? sorteia(0, 1) == 0 : rodada % 4 == 3;
+                const bool muda = demanda[i] > 0 ? sorteia(0, 1) == 0 : rodada % 4 == 3;
                 if (muda) preco[i] = inst.TamanhoItem[i] * (sorteia(-10, 40) / 20.0);
             }
             if (rodada == 7) preco[sorteia(1, m)] = std::numeric_limits<double>::infinity();
             if (rodada == 8)
                 for (int i = 1; i <= m; ++i)
                     if (std::isinf(preco[i])) preco[i] = 1;
+            if (rodada == 10) {
+                for (int i = 1; i <= m; ++i)
+                    if (sorteia(0, 2) == 0) demanda[i] = 0;
+                RestringeItens(inst, demanda, restrito);
+            }
             OrdenaPorRazao(inst, preco, restrito);
             OrdenaPorRazao(inst, preco, livre);
             Vetor parte(m);
-            for (int i = 1; i <= m; ++i) parte[i] = sorteia(0, 1) * inst.DemandaItem[i];
-            const Vetor* limites[] = {&inst.DemandaItem, &parte};
+            for (int i = 1; i <= m; ++i) parte[i] = sorteia(0, 1) * demanda[i];
+            const Vetor* limites[] = {&demanda, &parte};
             for (const Vetor* limite : limites) {
                 FixaLimites(*limite, restrito);
                 FixaLimites(*limite, livre);
