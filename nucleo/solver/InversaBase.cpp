@@ -240,10 +240,18 @@ __attribute__((target("avx2"))) int MudaLinhaAvx2(double* linha, const std::uint
                                                    int numMudancas) {
     int q = inicio;
     for (; q + 3 <= fim; q += 4) {
+        // The changes come in the order of their pivots, and a column has taken every pivot
+        // before aplicados[q]: the four start at the first change the least advanced lacks
+        // (while the helper prices, most columns are brought up to date, and then none is).
+        const std::uint64_t menosFeito = std::min(std::min(aplicados[q], aplicados[q + 1]),
+                                                  std::min(aplicados[q + 2], aplicados[q + 3]));
+        int primeira = 0;
+        while (primeira < numMudancas && mudancas[primeira].pivo < menosFeito) ++primeira;
+        if (primeira == numMudancas) continue;
         __m256d v = _mm256_loadu_pd(linha + q);
         const __m256i feitos =
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aplicados + q));
-        for (int a = 0; a < numMudancas; ++a) {
+        for (int a = primeira; a < numMudancas; ++a) {
             const MudancaLinha& m = mudancas[a];
             const __m256d p = _mm256_loadu_pd(m.p + q);
             const __m256d novo =

@@ -232,16 +232,24 @@ EspacoMochila::Chave* OrdenaPorDigitos(EspacoMochila::Chave* v, EspacoMochila::C
         const std::uint64_t k = chave(v[q]) >> desde;
         for (int d = 0; d < kDigitos; ++d) ++contagem[d][(k >> (kBits * d)) & (kBaldes - 1)];
     }
+    bool iguais[kDigitos];  // every entry has the same digit d: that pass changes nothing
+    for (int d = 0; d < kDigitos; ++d)
+        iguais[d] = contagem[d][(chave(v[0]) >> (desde + kBits * d)) & (kBaldes - 1)] == n;
+    // Each digit's counts into the first place of each of its buckets, the digits side by
+    // side (three independent sums).
+    int soma[kDigitos] = {};
+    for (int b = 0; b < kBaldes; ++b) {
+#pragma GCC unroll 3
+        for (int d = 0; d < kDigitos; ++d) {
+            const int c = contagem[d][b];
+            contagem[d][b] = soma[d];
+            soma[d] += c;
+        }
+    }
     for (int d = 0; d < kDigitos; ++d) {
+        if (iguais[d]) continue;
         const int deslocamento = desde + kBits * d;
         int* inicio = contagem[d];
-        if (inicio[(chave(v[0]) >> deslocamento) & (kBaldes - 1)] == n) continue;  // all alike
-        int soma = 0;
-        for (int b = 0; b < kBaldes; ++b) {
-            const int c = inicio[b];
-            inicio[b] = soma;
-            soma += c;
-        }
         for (int q = 0; q < n; ++q)
             aux[inicio[(chave(v[q]) >> deslocamento) & (kBaldes - 1)]++] = v[q];
         std::swap(v, aux);
@@ -391,9 +399,9 @@ void SeguintesNaOrdem(EspacoMochila& e) {
 void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& e) {
     const int m = inst.m;
     GaranteTamanho(e, m);
-    std::int64_t maiorObjeto = 0;
-    for (int k = 1; k <= inst.Nb; ++k)
-        maiorObjeto = std::max<std::int64_t>(maiorObjeto, inst.ComprimentoObjeto[k]);
+    const std::int32_t* comprimentoObjeto = inst.ComprimentoObjeto.base1();
+    std::int32_t maiorObjeto = 0;
+    for (int k = 1; k <= inst.Nb; ++k) maiorObjeto = std::max(maiorObjeto, comprimentoObjeto[k]);
     e.maiorObjeto = maiorObjeto;
     bool temNaN = false;
     bool naoFinito = false;
@@ -602,6 +610,7 @@ int ReuneAtivas(const Vetor& limite, EspacoMochila& e) {
     // Raw pointers: stores through them could otherwise alias the vectors' own pointers,
     // which would then be loaded again for every entry.
     const int* itemDaPosicao = e.itemDaPosicao.data();
+    const std::int32_t* limiteItem = limite.base1();  // the order holds items 1..m only
     const std::int64_t* tamanhoItem = e.tamanhoItem.data();
     const double* precoItem = e.precoItem.data();
     const double* razaoItem = e.razaoAnterior.data();  // the ratios of the current order
@@ -624,7 +633,7 @@ int ReuneAtivas(const Vetor& limite, EspacoMochila& e) {
     int numAtivas = 0;
     for (int pos = 1; pos <= n; ++pos) {
         const int item = itemDaPosicao[pos];
-        const std::int64_t u = limite[item];
+        const std::int64_t u = limiteItem[item];
         assert(u >= 0);
         const double razao = razaoItem[item];
         razaoDepois[anterior] = Restrita ? razaoAntes[pos] : razao;
