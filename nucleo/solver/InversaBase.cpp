@@ -179,7 +179,7 @@ void Passa(int vetor, double* col, const double* const* y, const double* p, std:
 void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p,
                  const int* linha, int G, std::size_t tamanho) {
     bool finitos = true;
-    for (int a = 0; a < G; ++a) finitos = finitos && std::isfinite(p[a]);
+    for (int a = 0; a < G; ++a) finitos &= std::isfinite(p[a]);
     if (!finitos) {
         // 0 x p is not 0 here: only the rows a pivot changes are touched.
         for (int a = 0; a < G; ++a) {
@@ -189,8 +189,6 @@ void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p
         }
         return;
     }
-    double antes[kGrupo];
-    for (int a = 0; a < G; ++a) antes[a] = col[linha[a]];
     switch (G) {
         case 1: Passa<1>(vetor, col, y, p, tamanho); break;
         case 2: Passa<2>(vetor, col, y, p, tamanho); break;
@@ -198,12 +196,12 @@ void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p
         default: Passa<4>(vetor, col, y, p, tamanho); break;
     }
     // A pivot row's entry is replaced by the pivot, then changed by the later pivots of the
-    // group: done again one pivot at a time from the entry it had.
+    // group: done again from the last pivot that replaced it (what came before is lost).
     for (int a = 0; a < G; ++a) {
         const int rho = linha[a];
-        if (std::find(linha, linha + a, rho) != linha + a) continue;
-        double v = antes[a];
-        for (int b = 0; b < G; ++b) v = linha[b] == rho ? p[b] : v + y[b][rho] * p[b];
+        if (std::find(linha + a + 1, linha + G, rho) != linha + G) continue;
+        double v = p[a];
+        for (int b = a + 1; b < G; ++b) v = v + y[b][rho] * p[b];
         col[rho] = v;
     }
 }
@@ -239,19 +237,17 @@ __attribute__((target("avx2"))) int MudaLinhaAvx2(double* linha, const std::uint
                                                    const MudancaLinha* mudancas,
                                                    int numMudancas) {
     int q = inicio;
+    if (numMudancas == 0) return q;
+    // The changes come in the order of their pivots: four columns that have taken the last
+    // one have taken them all (while the helper prices, most columns are brought up to date).
+    const __m256i ultima = _mm256_set1_epi64x(static_cast<long long>(mudancas[numMudancas - 1].pivo));
     for (; q + 3 <= fim; q += 4) {
-        // The changes come in the order of their pivots, and a column has taken every pivot
-        // before aplicados[q]: the four start at the first change the least advanced lacks
-        // (while the helper prices, most columns are brought up to date, and then none is).
-        const std::uint64_t menosFeito = std::min(std::min(aplicados[q], aplicados[q + 1]),
-                                                  std::min(aplicados[q + 2], aplicados[q + 3]));
-        int primeira = 0;
-        while (primeira < numMudancas && mudancas[primeira].pivo < menosFeito) ++primeira;
-        if (primeira == numMudancas) continue;
-        __m256d v = _mm256_loadu_pd(linha + q);
         const __m256i feitos =
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(aplicados + q));
-        for (int a = primeira; a < numMudancas; ++a) {
+        if (_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpgt_epi64(feitos, ultima))) == 0xF)
+            continue;
+        __m256d v = _mm256_loadu_pd(linha + q);
+        for (int a = 0; a < numMudancas; ++a) {
             const MudancaLinha& m = mudancas[a];
             const __m256d p = _mm256_loadu_pd(m.p + q);
             const __m256d novo =
