@@ -208,30 +208,36 @@ private:
 
     InversaBase InversaBase_;
     VetorReal pivo_;  // the last pivot row of B^-1
-    VetorReal VetorDual_, CustoBase_, ColunaEntrante_, ColunaAtualizada_, PrecoItem_;
+    VetorReal VetorDual_, CustoBase_, ColunaEntrante_, ColunaAtualizada_;
     int ObjetoMaior_ = 0;
     int SituacaoInicial_ = 0;
 
-    Vetor padrao_, limitePositivos_;
-    Vetor melhorPadrao_;
+    Vetor limitePositivos_;
     std::vector<int> naoNulos_;    // item rows of the entering column with pieces
     std::vector<int> linhaPivo_;   // columns of the new pivot row that are not zero
     std::vector<int> linhasColuna_;  // rows where the last entering column is not zero
-    std::vector<double> limiteInferior_;  // per object type, for the pricing order
-    std::vector<int> ordemTipos_;
     std::vector<int> tiposPorComprimento_;  // object types by non-decreasing length
-    std::vector<double> limitanteTipo_;     // knapsack bound per object type
-    EspacoMochila mochila_;
     MemoriaBases memoria_;
     bool ciclando_ = false;
     int pivos_ = 0;
     int pivosSegunda_ = 0;
+
+    // What the pattern pricing writes, on the helper when there is one: on cache lines of
+    // its own, apart from what this thread writes meanwhile, so that neither processor's
+    // writes keep taking lines from the other.
+    alignas(64) VetorReal PrecoItem_;
+    Vetor padrao_;
+    Vetor melhorPadrao_;
+    std::vector<double> limiteInferior_;  // per object type, for the pricing order
+    std::vector<int> ordemTipos_;
+    std::vector<double> limitanteTipo_;     // knapsack bound per object type
+    EspacoMochila mochila_;
     // With two threads the next round's pattern pricing runs on a helper while this one
     // applies the pivot to the inverse (it reads only the duals); its result lands here.
-    // Last, so that it is destroyed first: a pricing under way is waited for.
     double dAuxiliar_ = 0;
     int tAuxiliar_ = 0;
-    bool podeAuxiliar_ = false;
+
+    alignas(64) bool podeAuxiliar_ = false;
     EscolhaAuxiliar escolhaAuxiliar_;
     // A free processor of the run taken for the helper, given back once the helper is gone.
     struct ProcessadorTomado {
@@ -240,6 +246,7 @@ private:
             if (livres != nullptr) livres->fetch_add(1, std::memory_order_relaxed);
         }
     } processadorTomado_;
+    // Last, so that it is destroyed first: a pricing under way is waited for.
     std::optional<TarefaAuxiliar> auxiliar_;
 };
 
