@@ -144,7 +144,6 @@ public:
         padrao_ = Vetor(m_);
         limitePositivos_ = Vetor(m_);
         naoNulos_.reserve(static_cast<std::size_t>(n_));
-        linhaPivo_.reserve(static_cast<std::size_t>(n_));
         limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
         // Items without demand never have a positive bound in this solve's knapsacks.
         RestringeItens(inst, demanda, mochila_);
@@ -214,7 +213,6 @@ private:
 
     Vetor limitePositivos_;
     std::vector<int> naoNulos_;    // item rows of the entering column with pieces
-    std::vector<int> linhaPivo_;   // columns of the new pivot row that are not zero
     std::vector<int> linhasColuna_;  // rows where the last entering column is not zero
     std::vector<int> tiposPorComprimento_;  // object types by non-decreasing length
     MemoriaBases memoria_;
@@ -634,10 +632,8 @@ int Simplex::TesteRazaoLexicografico(double& theta) {
 // the other rows of B^-1 are left to the caller (InversaBase::AplicaPivo): each row i gains
 // y(i) times row r, in O(n^2). The next pricing reads only pi, so it can start here.
 void Simplex::AtualizaDuais(int r, double d) {
-    InversaBase_.PreparaPivo(r, ColunaAtualizada_.base1(), pivo_.base1(), linhaPivo_);
-    const double* pivo = pivo_.base1();
-    double* pi = VetorDual_.base1();
-    for (const int k : linhaPivo_) pi[k] = pi[k] + d * pivo[k];
+    InversaBase_.PreparaPivo(r, ColunaAtualizada_.base1(), pivo_.base1());
+    InversaBase_.SomaOndeNaoNulo(VetorDual_.base1(), pivo_.base1(), d);
 }
 
 // The rest of the pivot: the entering column's pieces and object in position r, and x.

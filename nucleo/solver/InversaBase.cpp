@@ -152,6 +152,24 @@ __attribute__((target("avx2"))) void NovaLinhaAvx2(double* p, const double* linh
     for (; i <= n; ++i) p[i] = -linha[i] / y;
 }
 
+// destino[k] = destino[k] + fator x pivo[k] where pivo[k] != 0, k = 1.., four at a time;
+// returns the first k left undone.
+__attribute__((target("avx2"))) int SomaOndeNaoNuloAvx2(double* destino, const double* pivo,
+                                                         double fator, int n) {
+    const __m256d vf = _mm256_set1_pd(fator);
+    const __m256d zero = _mm256_setzero_pd();
+    int k = 1;
+    for (; k + 3 <= n; k += 4) {
+        const __m256d p = _mm256_loadu_pd(pivo + k);
+        const __m256d antes = _mm256_loadu_pd(destino + k);
+        const __m256d depois = _mm256_add_pd(antes, _mm256_mul_pd(vf, p));
+        // Not equal, or unordered: a NaN entry is not 0 either.
+        const __m256d muda = _mm256_cmp_pd(p, zero, _CMP_NEQ_UQ);
+        _mm256_storeu_pd(destino + k, _mm256_blendv_pd(antes, depois, muda));
+    }
+    return k;
+}
+
 int VetorDoProcessador() {
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512f")) return 2;
@@ -506,8 +524,7 @@ void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const doubl
         if (y[linhaNaVaga_[static_cast<std::size_t>(v)]] != 0) Acorda(v);
 }
 
-void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
-                              std::vector<int>& naoNulosPivo) {
+void InversaBase::PreparaPivo(int r, const double* y, double* pivo) {
     const int nc = nc_;
     assert(vagaDaLinha_[static_cast<std::size_t>(r)] != 0);
     // ColunaAtualizada woke every row where y is not 0, the pivot row among them.
@@ -541,15 +558,17 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo,
     ++total_;
     // -(-a) / y(r) is exactly -(-a / y(r)): an inert column stays the mirror's negative.
     for (const int i : inertes_) pivo[i] = -pivo[espelho_];
-    // The nonzero columns, listed without a branch (about a third of them are zero, at random).
-    naoNulosPivo.resize(static_cast<std::size_t>(n_));
-    int* lista = naoNulosPivo.data();
-    int numNaoNulos = 0;
-    for (int k = 1; k <= n_; ++k) {
-        lista[numNaoNulos] = k;
-        numNaoNulos += pivo[k] != 0;
-    }
-    naoNulosPivo.resize(static_cast<std::size_t>(numNaoNulos));
+}
+
+void InversaBase::SomaOndeNaoNulo(double* destino, const double* pivo, double fator) const {
+    int k = 1;
+#ifdef TIRVANO_X86
+    // Every entry at once, the unchanged ones chosen back by a mask (about a third of the
+    // pivot row is zero, at random).
+    if (vetor_ >= 1) k = SomaOndeNaoNuloAvx2(destino, pivo, fator, n_);
+#endif
+    for (; k <= n_; ++k)
+        if (pivo[k] != 0) destino[k] = destino[k] + fator * pivo[k];
 }
 
 void InversaBase::AplicaPivo() {

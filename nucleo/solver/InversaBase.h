@@ -57,12 +57,15 @@ public:
                           double* y);
 
     // The pivot on row r with the updated column y (y[r] != 0, r not inert), in two steps.
-    // PreparaPivo: the new row r, -row r / y[r], into pivo[1..n] (its nonzero columns in
-    // naoNulosPivo). AplicaPivo: the columns whose turn it is take their pending pivots. In
-    // between the caller may do work that touches neither the inverse nor y, pivo and
-    // naoNulosPivo.
-    void PreparaPivo(int r, const double* y, double* pivo, std::vector<int>& naoNulosPivo);
+    // PreparaPivo: the new row r, -row r / y[r], into pivo[1..n]. AplicaPivo: the columns
+    // whose turn it is take their pending pivots. In between the caller may do work that
+    // touches neither the inverse nor y and pivo.
+    void PreparaPivo(int r, const double* y, double* pivo);
     void AplicaPivo();
+
+    // destino[k] = destino[k] + fator x pivo[k] for k = 1..n where pivo[k] is not 0 (the
+    // others are left as they are): what a pivot row does to a row vector such as the duals.
+    void SomaOndeNaoNulo(double* destino, const double* pivo, double fator) const;
 
     // Brings one more column up to date ahead of its turn, the next one in a round over the
     // awake columns that lacks pivots; false when every column is up to date. For time that

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -134,7 +136,6 @@ TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
         std::uniform_real_distribution<double> valor(-3.0, 3.0);
         std::bernoulli_distribution zero(caso.esparsidade);
         std::vector<double> pivo(static_cast<std::size_t>(caso.n) + 1);
-        std::vector<int> naoNulosPivo;
         for (int passo = 0; passo < 150; ++passo) {
             const std::string onde = caso.nome + ", pivo " + std::to_string(passo);
             // An entering column on the eligible rows, and its updated column both ways.
@@ -164,10 +165,9 @@ TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
                 if (std::fabs(y[candidata]) > 0.05) r = candidata;
             }
             if (r == 0) continue;
-            inversa.PreparaPivo(r, y.data(), pivo.data(), naoNulosPivo);
+            inversa.PreparaPivo(r, y.data(), pivo.data());
             plena.Pivo(r, y);
             for (int k = 1; k <= caso.n; ++k) ASSERT_EQ(pivo[k], plena.B[r][k]) << onde << " linha " << k;
-            for (const int k : naoNulosPivo) ASSERT_NE(pivo[k], 0) << onde;
             inversa.AplicaPivo();
             const int adiantar = caso.adiantadas == 0 ? 0 : static_cast<int>(g() % (caso.adiantadas + 1));
             for (int a = 0; a < adiantar && inversa.AdiantaColuna(); ++a) {
@@ -192,8 +192,7 @@ TEST(InversaBase, PivoInfinitoSoMudaAsLinhasQueOPivoMuda) {
         for (int k = 1; k <= n; ++k) inversa.Define(i, k, plena.B[i][k]);
     std::vector<double> y = {0, 0.25, -1e-3, 0, 0, 2.0, 0};
     std::vector<double> pivo(n + 1);
-    std::vector<int> naoNulosPivo;
-    inversa.PreparaPivo(2, y.data(), pivo.data(), naoNulosPivo);
+    inversa.PreparaPivo(2, y.data(), pivo.data());
     plena.Pivo(2, y);
     inversa.AplicaPivo();
     ASSERT_TRUE(std::isinf(plena.B[2][3]));
@@ -205,6 +204,37 @@ TEST(InversaBase, PivoInfinitoSoMudaAsLinhasQueOPivoMuda) {
             else
                 EXPECT_EQ(v, plena.B[i][k]) << i << ", " << k;
         }
+}
+
+TEST(InversaBase, SomaOndeNaoNuloDeixaComoEstaOndeOPivoEZero) {
+    // A zero entry of the pivot row must leave the entry as it was, even -0 (which + 0 x f
+    // would turn into +0) or next to an infinite factor; a NaN entry is not zero. Eleven
+    // entries: the vector path and the entries after it alike, at every width.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> pivo = {0, 0, 2, -0.0, 0.5, nan, 0, 1e300, 0, 3, -0.0, 0};
+    const std::vector<double> antes = {0, -0.0, 1, -0.0, -2, 4, -0.0, 1e300, 7, -0.0, 5, -0.0};
+    for (const double fator : {1.5, -0.0, inf}) {
+        for (int largura = 0; largura <= 2; ++largura) {
+            InversaBase inversa;
+            inversa.LimitaVetor(largura);
+            inversa.Redimensiona(11);
+            std::vector<double> destino = antes;
+            inversa.SomaOndeNaoNulo(destino.data(), pivo.data(), fator);
+            for (int k = 1; k <= 11; ++k) {
+                const double esperado = pivo[k] != 0 ? antes[k] + fator * pivo[k] : antes[k];
+                const std::string onde = "fator " + std::to_string(fator) + ", largura " +
+                                         std::to_string(largura) + ", entrada " +
+                                         std::to_string(k);
+                if (std::isnan(esperado))
+                    EXPECT_TRUE(std::isnan(destino[k])) << onde;
+                else
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(destino[k]),
+                              std::bit_cast<std::uint64_t>(esperado))
+                        << onde;
+            }
+        }
+    }
 }
 
 }  // namespace
