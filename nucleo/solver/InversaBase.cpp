@@ -15,8 +15,9 @@ namespace tirvano {
 namespace {
 
 // Pivots taken by a column in one pass over it: each entry gains its products one after the
-// other, as in separate passes, while it sits in a register.
-constexpr int kGrupo = 4;
+// other, as in separate passes, while it sits in a register. Eight: the column is loaded and
+// stored once for all of them, and the products still fit in the registers of SSE2 and AVX2.
+constexpr int kGrupo = 8;
 // The ring of pending pivots holds at most this many.
 constexpr int kAtrasoMaximo = 64;
 
@@ -69,14 +70,14 @@ template <int G>
 void PassaSse2(double* col, const double* const* y, const double* p, std::size_t tamanho) {
     const double* yl[G];
     __m128d pl[G];
-#pragma GCC unroll 4
+#pragma GCC unroll 8
     for (int a = 0; a < G; ++a) {
         yl[a] = y[a];
         pl[a] = _mm_set1_pd(p[a]);
     }
     for (std::size_t i = 0; i < tamanho; i += 2) {
         __m128d v = _mm_loadu_pd(col + i);
-#pragma GCC unroll 4
+#pragma GCC unroll 8
         for (int a = 0; a < G; ++a) v = _mm_add_pd(v, _mm_mul_pd(_mm_loadu_pd(yl[a] + i), pl[a]));
         _mm_storeu_pd(col + i, v);
     }
@@ -107,14 +108,14 @@ __attribute__((target("avx2"))) void PassaAvx2(double* col, const double* const*
                                                 const double* p, std::size_t tamanho) {
     const double* yl[G];
     __m256d pl[G];
-#pragma GCC unroll 4
+#pragma GCC unroll 8
     for (int a = 0; a < G; ++a) {
         yl[a] = y[a];
         pl[a] = _mm256_set1_pd(p[a]);
     }
     for (std::size_t i = 0; i < tamanho; i += 4) {
         __m256d v = _mm256_loadu_pd(col + i);
-#pragma GCC unroll 4
+#pragma GCC unroll 8
         for (int a = 0; a < G; ++a)
             v = _mm256_add_pd(v, _mm256_mul_pd(_mm256_loadu_pd(yl[a] + i), pl[a]));
         _mm256_storeu_pd(col + i, v);
@@ -126,14 +127,14 @@ __attribute__((target("avx512f"))) void PassaAvx512(double* col, const double* c
                                                     const double* p, std::size_t tamanho) {
     const double* yl[G];
     __m512d pl[G];
-#pragma GCC unroll 4
+#pragma GCC unroll 8
     for (int a = 0; a < G; ++a) {
         yl[a] = y[a];
         pl[a] = _mm512_set1_pd(p[a]);
     }
     for (std::size_t i = 0; i < tamanho; i += 8) {
         __m512d v = _mm512_loadu_pd(col + i);
-#pragma GCC unroll 4
+#pragma GCC unroll 8
         for (int a = 0; a < G; ++a)
             v = _mm512_add_pd(v, _mm512_mul_pd(_mm512_loadu_pd(yl[a] + i), pl[a]));
         _mm512_storeu_pd(col + i, v);
@@ -211,7 +212,11 @@ void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p
         case 1: Passa<1>(vetor, col, y, p, tamanho); break;
         case 2: Passa<2>(vetor, col, y, p, tamanho); break;
         case 3: Passa<3>(vetor, col, y, p, tamanho); break;
-        default: Passa<4>(vetor, col, y, p, tamanho); break;
+        case 4: Passa<4>(vetor, col, y, p, tamanho); break;
+        case 5: Passa<5>(vetor, col, y, p, tamanho); break;
+        case 6: Passa<6>(vetor, col, y, p, tamanho); break;
+        case 7: Passa<7>(vetor, col, y, p, tamanho); break;
+        default: Passa<8>(vetor, col, y, p, tamanho); break;
     }
     // A pivot row's entry is replaced by the pivot, then changed by the later pivots of the
     // group: done again from the last pivot that replaced it (what came before is lost).
