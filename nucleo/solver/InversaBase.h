@@ -21,8 +21,9 @@ namespace tirvano {
 
 class InversaBase {
 public:
-    // Pivots a column may lag behind; 1 applies every pivot to every column at once.
-    static constexpr int kAtrasoPadrao = 16;
+    // Pivots a column may lag behind; 1 applies every pivot to every column at once. As many
+    // as a pass over a column takes: more only lengthens the pivot row's catching up.
+    static constexpr int kAtrasoPadrao = 8;
 
     // n x n zeros. The rows listed in `inertes` are those of the basis that no pivot ever
     // touches: never the pivot row, always 0 in the updated column. Their row of B^-1 stays
