@@ -24,11 +24,6 @@ constexpr int kAtrasoMaximo = 64;
 // Entry-wise kernels. Each entry gets exactly the operations of the scalar loop it
 // replaces; the vector forms only do several entries at once.
 
-// soma[i] = soma[i] + col[i] x c, i = 1..n.
-void AcumulaEscalar(double* soma, const double* col, double c, int inicio, int n) {
-    for (int i = inicio; i <= n; ++i) soma[i] = soma[i] + col[i] * c;
-}
-
 // y[i] = -soma[i] - obj[i], i = 1..n.
 void FechaEscalar(double* y, const double* soma, const double* obj, int inicio, int n) {
     for (int i = inicio; i <= n; ++i) y[i] = -soma[i] - obj[i];
@@ -47,15 +42,6 @@ void PassaEscalar(double* col, const double* const* y, const double* p, std::siz
 }
 
 #ifdef TIRVANO_X86
-
-void AcumulaSse2(double* soma, const double* col, double c, int n) {
-    const __m128d vc = _mm_set1_pd(c);
-    int i = 1;
-    for (; i + 1 <= n; i += 2)
-        _mm_storeu_pd(soma + i,
-                      _mm_add_pd(_mm_loadu_pd(soma + i), _mm_mul_pd(_mm_loadu_pd(col + i), vc)));
-    AcumulaEscalar(soma, col, c, i, n);
-}
 
 void FechaSse2(double* y, const double* soma, const double* obj, int n) {
     const __m128d sinal = _mm_set1_pd(-0.0);
@@ -81,16 +67,6 @@ void PassaSse2(double* col, const double* const* y, const double* p, std::size_t
         for (int a = 0; a < G; ++a) v = _mm_add_pd(v, _mm_mul_pd(_mm_loadu_pd(yl[a] + i), pl[a]));
         _mm_storeu_pd(col + i, v);
     }
-}
-
-__attribute__((target("avx2"))) void AcumulaAvx2(double* soma, const double* col, double c,
-                                                  int n) {
-    const __m256d vc = _mm256_set1_pd(c);
-    int i = 1;
-    for (; i + 3 <= n; i += 4)
-        _mm256_storeu_pd(soma + i, _mm256_add_pd(_mm256_loadu_pd(soma + i),
-                                                 _mm256_mul_pd(_mm256_loadu_pd(col + i), vc)));
-    AcumulaEscalar(soma, col, c, i, n);
 }
 
 __attribute__((target("avx2"))) void FechaAvx2(double* y, const double* soma, const double* obj,
@@ -192,6 +168,21 @@ void Passa(int vetor, double* col, const double* const* y, const double* p, std:
 #endif
 }
 
+// Passa for a group of 1..kGrupo.
+void PassaGrupo(int vetor, double* col, const double* const* y, const double* p, int G,
+                std::size_t tamanho) {
+    switch (G) {
+        case 1: return Passa<1>(vetor, col, y, p, tamanho);
+        case 2: return Passa<2>(vetor, col, y, p, tamanho);
+        case 3: return Passa<3>(vetor, col, y, p, tamanho);
+        case 4: return Passa<4>(vetor, col, y, p, tamanho);
+        case 5: return Passa<5>(vetor, col, y, p, tamanho);
+        case 6: return Passa<6>(vetor, col, y, p, tamanho);
+        case 7: return Passa<7>(vetor, col, y, p, tamanho);
+        default: return Passa<8>(vetor, col, y, p, tamanho);
+    }
+}
+
 // A group of pivots, in order, on one column: y[a] is pivot a's updated column (0 in the
 // rows it leaves alone, its pivot row linha[a] included), p[a] the column's entry of its new
 // pivot row (not 0).
@@ -208,16 +199,7 @@ void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p
         }
         return;
     }
-    switch (G) {
-        case 1: Passa<1>(vetor, col, y, p, tamanho); break;
-        case 2: Passa<2>(vetor, col, y, p, tamanho); break;
-        case 3: Passa<3>(vetor, col, y, p, tamanho); break;
-        case 4: Passa<4>(vetor, col, y, p, tamanho); break;
-        case 5: Passa<5>(vetor, col, y, p, tamanho); break;
-        case 6: Passa<6>(vetor, col, y, p, tamanho); break;
-        case 7: Passa<7>(vetor, col, y, p, tamanho); break;
-        default: Passa<8>(vetor, col, y, p, tamanho); break;
-    }
+    PassaGrupo(vetor, col, y, p, G, tamanho);
     // A pivot row's entry is replaced by the pivot, then changed by the later pivots of the
     // group: done again from the last pivot that replaced it (what came before is lost).
     for (int a = 0; a < G; ++a) {
@@ -321,7 +303,7 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     // padding too, where every column and every pending y hold 0.
     passo_ = (t + 7) / 8 * 8;
     dados_.assign(passo_ * static_cast<std::size_t>(nc_), 0.0);
-    soma_.assign(t, 0.0);
+    soma_.assign(passo_, 0.0);
     yc_.assign(t, 0.0);
     linha_.assign(t, 0.0);
 #ifdef TIRVANO_X86
@@ -494,21 +476,26 @@ void InversaBase::LinhaAtual(int rq, double* linha) {
 void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const double* c,
                                    int colunaObjeto, double* y) {
     const int nc = nc_;
+    // Every stored row, whole vectors: the spare slot and the padding of the columns hold 0,
+    // and so do the sums there (the piece counts are finite).
     double* soma = soma_.data();
-    std::fill(soma + 1, soma + nc + 1, 0.0);
+    std::fill(soma, soma + passo_, 0.0);
+    // A group of columns in one pass over the sums: each sum takes its products in the
+    // order of naoNulos, as one pass per column would.
+    const double* colunas[kGrupo];
+    double fatores[kGrupo];
+    int G = 0;
     for (const int j : naoNulos) {
         const int q = compacta_[static_cast<std::size_t>(j)];
         PoeEmDia(q);
-        const double* col = coluna(q);
-#ifdef TIRVANO_X86
-        if (vetor_ >= 1)
-            AcumulaAvx2(soma, col, c[j], nc);
-        else
-            AcumulaSse2(soma, col, c[j], nc);
-#else
-        AcumulaEscalar(soma, col, c[j], 1, nc);
-#endif
+        colunas[G] = coluna(q);
+        fatores[G] = c[j];
+        if (++G == kGrupo) {
+            PassaGrupo(vetor_, soma, colunas, fatores, G, passo_);
+            G = 0;
+        }
     }
+    if (G > 0) PassaGrupo(vetor_, soma, colunas, fatores, G, passo_);
     double* yc = yc_.data();
     const int qObjeto = compacta_[static_cast<std::size_t>(colunaObjeto)];
     PoeEmDia(qObjeto);
