@@ -34,7 +34,6 @@
 // At the end the pattern columns of positive quantity are moved to the front in basis order.
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -649,17 +648,10 @@ void Simplex::AtualizaPrimal(int r, double theta, int t) {
     linhasColuna_.push_back(m_ + t);
     sol_.ObjetoPadrao[r] = t;
 
-    const double* y = ColunaAtualizada_.base1();
+    // Only the rows with y(i) != 0 change (none outside the inverse's awake rows), and row r
+    // takes theta.
     double* x = sol_.QuantPadrao.base1();
-    // Only the rows with y(i) != 0 change, chosen by a mask rather than a branch (about a
-    // third of them, at random), and row r takes theta.
-    for (const int i : InversaBase_.LinhasAcordadas()) {
-        const double yi = y[i];
-        const auto novo = std::bit_cast<std::uint64_t>(x[i] + theta * yi);
-        const auto antigo = std::bit_cast<std::uint64_t>(x[i]);
-        const std::uint64_t muda = -static_cast<std::uint64_t>(yi != 0);
-        x[i] = std::bit_cast<double>((novo & muda) | (antigo & ~muda));
-    }
+    InversaBase_.SomaOndeNaoNulo(x, ColunaAtualizada_.base1(), theta);
     x[r] = theta;
 }
 

@@ -129,15 +129,15 @@ __attribute__((target("avx2"))) void NovaLinhaAvx2(double* p, const double* linh
     for (; i <= n; ++i) p[i] = -linha[i] / y;
 }
 
-// destino[k] = destino[k] + fator x pivo[k] where pivo[k] != 0, k = 1.., four at a time;
-// returns the first k left undone.
-__attribute__((target("avx2"))) int SomaOndeNaoNuloAvx2(double* destino, const double* pivo,
+// destino[k] = destino[k] + fator x v[k] where v[k] != 0, k = 1.., four at a time; returns
+// the first k left undone.
+__attribute__((target("avx2"))) int SomaOndeNaoNuloAvx2(double* destino, const double* v,
                                                          double fator, int n) {
     const __m256d vf = _mm256_set1_pd(fator);
     const __m256d zero = _mm256_setzero_pd();
     int k = 1;
     for (; k + 3 <= n; k += 4) {
-        const __m256d p = _mm256_loadu_pd(pivo + k);
+        const __m256d p = _mm256_loadu_pd(v + k);
         const __m256d antes = _mm256_loadu_pd(destino + k);
         const __m256d depois = _mm256_add_pd(antes, _mm256_mul_pd(vf, p));
         // Not equal, or unordered: a NaN entry is not 0 either.
@@ -552,15 +552,15 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo) {
     for (const int i : inertes_) pivo[i] = -pivo[espelho_];
 }
 
-void InversaBase::SomaOndeNaoNulo(double* destino, const double* pivo, double fator) const {
+void InversaBase::SomaOndeNaoNulo(double* destino, const double* v, double fator) const {
     int k = 1;
 #ifdef TIRVANO_X86
-    // Every entry at once, the unchanged ones chosen back by a mask (about a third of the
-    // pivot row is zero, at random).
-    if (vetor_ >= 1) k = SomaOndeNaoNuloAvx2(destino, pivo, fator, n_);
+    // Every entry at once, the unchanged ones chosen back by a mask (the zeros come at
+    // random: about a third of a pivot row, say).
+    if (vetor_ >= 1) k = SomaOndeNaoNuloAvx2(destino, v, fator, n_);
 #endif
     for (; k <= n_; ++k)
-        if (pivo[k] != 0) destino[k] = destino[k] + fator * pivo[k];
+        if (v[k] != 0) destino[k] = destino[k] + fator * v[k];
 }
 
 void InversaBase::AplicaPivo() {

@@ -64,9 +64,9 @@ public:
     void PreparaPivo(int r, const double* y, double* pivo);
     void AplicaPivo();
 
-    // destino[k] = destino[k] + fator x pivo[k] for k = 1..n where pivo[k] is not 0 (the
-    // others are left as they are): what a pivot row does to a row vector such as the duals.
-    void SomaOndeNaoNulo(double* destino, const double* pivo, double fator) const;
+    // destino[k] = destino[k] + fator x v[k] for k = 1..n where v[k] is not 0 (the others are
+    // left as they are): what a pivot row does to the duals, or an updated column to x.
+    void SomaOndeNaoNulo(double* destino, const double* v, double fator) const;
 
     // Brings one more column up to date ahead of its turn, the next one in a round over the
     // awake columns that lacks pivots; false when every column is up to date. For time that
