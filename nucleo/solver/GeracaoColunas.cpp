@@ -362,10 +362,11 @@ void Simplex::DuaisIniciais(double penalidade) {
 
 // The object row with the largest dual above 1e-5 (the lowest t among equals), or 0.
 int Simplex::PrecificaFolgas() const {
+    const double* piObjeto = VetorDual_.base1() + m_;
     int escolhida = 0;
     for (int t = 1; t <= Nb_; ++t) {
-        const double pi = VetorDual_[m_ + t];
-        if (pi > kTolerancia && (escolhida == 0 || pi > VetorDual_[m_ + escolhida])) escolhida = t;
+        const double pi = piObjeto[t];
+        if (pi > kTolerancia && (escolhida == 0 || pi > piObjeto[escolhida])) escolhida = t;
     }
     return escolhida;
 }
