@@ -41,6 +41,11 @@
 
 #include "modelo/GeometriaPadrao.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TIRVANO_X86 1
+#endif
+
 namespace tirvano {
 
 namespace {
@@ -394,6 +399,47 @@ void SeguintesNaOrdem(EspacoMochila& e) {
     e.posicoesComSeguinte = n - 1 + (z->item != fim.item);
 }
 
+#ifdef TIRVANO_X86
+// The ratios and copies of OrdenaPorRazao four items at a time, from item 1 on, each with the
+// scalar loop's operations (the length made a double, then the quotient); the flags only
+// gain. Returns the first item left undone.
+__attribute__((target("avx2"))) int RazoesAvx2(const double* preco, const std::int32_t* tamanho,
+                                               int m, double* razao, double* precoCopia,
+                                               std::int64_t* tamanhoCopia, bool& temNaN,
+                                               bool& naoFinito, bool& outrosTamanhos) {
+    const __m256d semSinal = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+    const __m256d infinito = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+    __m256d nan = _mm256_setzero_pd(), infinitos = _mm256_setzero_pd();
+    __m256i outros = _mm256_setzero_si256();
+    __m128i menor = _mm_set1_epi32(std::numeric_limits<std::int32_t>::max());
+    int i = 1;
+    for (; i + 3 <= m; i += 4) {
+        const __m256d p = _mm256_loadu_pd(preco + i);
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tamanho + i));
+        const __m256d r = _mm256_div_pd(p, _mm256_cvtepi32_pd(l));
+        _mm256_storeu_pd(razao + i, r);
+        _mm256_storeu_pd(precoCopia + i, p);
+        const __m256i l64 = _mm256_cvtepi32_epi64(l);
+        __m256i* copia = reinterpret_cast<__m256i*>(tamanhoCopia + i);
+        outros = _mm256_or_si256(outros, _mm256_xor_si256(_mm256_loadu_si256(copia), l64));
+        _mm256_storeu_si256(copia, l64);
+        nan = _mm256_or_pd(nan, _mm256_cmp_pd(r, r, _CMP_UNORD_Q));
+        // Not below infinity in magnitude: infinite or NaN.
+        infinitos = _mm256_or_pd(
+            infinitos, _mm256_cmp_pd(_mm256_and_pd(p, semSinal), infinito, _CMP_NLT_UQ));
+        menor = _mm_min_epi32(menor, l);
+    }
+    alignas(16) std::int32_t menores[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(menores), menor);
+    assert(std::min(std::min(menores[0], menores[1]), std::min(menores[2], menores[3])) >= 1);
+    (void)menores;
+    temNaN |= _mm256_movemask_pd(nan) != 0;
+    naoFinito |= _mm256_movemask_pd(infinitos) != 0;
+    outrosTamanhos |= _mm256_testz_si256(outros, outros) == 0;
+    return i;
+}
+#endif
+
 }  // namespace
 
 void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila& e) {
@@ -411,7 +457,13 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     const double* precoItem = preco.base1();
     const int* tamanhoItem = inst.TamanhoItem.base1();
     bool outrosTamanhos = false;
-    for (int i = 1; i <= m; ++i) {
+    int i = 1;
+#ifdef TIRVANO_X86
+    if (__builtin_cpu_supports("avx2"))
+        i = RazoesAvx2(precoItem, tamanhoItem, m, razaoItem, precoCopia, tamanhoCopia, temNaN,
+                       naoFinito, outrosTamanhos);
+#endif
+    for (; i <= m; ++i) {
         assert(tamanhoItem[i] >= 1);
         const double razao = precoItem[i] / tamanhoItem[i];
         razaoItem[i] = razao;

@@ -325,6 +325,37 @@ TEST(Mochila, OrdemPorRazaoReparadaIgualAOrdenacaoEstavel) {
     }
 }
 
+// A NaN ratio, among the first items or the last ones: the order is that of the insertion
+// sort that defines it (an entry moves up past strictly smaller ratios only), which no other
+// sort is bound to give, also right after a round without NaN whose order could be repaired.
+TEST(Mochila, RazaoNaNOrdenaComoAInsercao) {
+    std::mt19937 gerador(5);
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    for (const int m : {5, 9, 300})
+    for (const int comNaN : {1, 3, m}) {
+        std::vector<int> tamanhos;
+        for (int i = 0; i < m; ++i) tamanhos.push_back(sorteia(1, 4));
+        const Instancia inst = CriaInstancia({100}, {1}, tamanhos, std::vector<int>(m, 1));
+        VetorReal preco(m);
+        for (int i = 1; i <= m; ++i) preco[i] = sorteia(-3, 8);
+        EspacoMochila espaco;
+        OrdenaPorRazao(inst, preco, espaco);
+        preco[comNaN] = std::numeric_limits<double>::quiet_NaN();
+        preco[sorteia(1, m)] += 1;
+        OrdenaPorRazao(inst, preco, espaco);
+        std::vector<int> esperada;
+        for (int i = 1; i <= m; ++i) {
+            const auto razao = [&](int a) { return preco[a] / inst.TamanhoItem[a]; };
+            esperada.push_back(i);
+            for (std::size_t j = esperada.size() - 1; j > 0 && razao(esperada[j - 1]) < razao(i); --j)
+                std::swap(esperada[j - 1], esperada[j]);
+        }
+        const std::vector<int> obtida(espaco.itemDaPosicao.begin() + 1,
+                                      espaco.itemDaPosicao.begin() + m + 1);
+        EXPECT_EQ(obtida, esperada) << "m = " << m << ", NaN no item " << comNaN;
+    }
+}
+
 // A cap on the patterns enumerated: the greedy fill with a cap of 1, never more than the
 // exact value, the exact result with a cap the search does not reach, and the count of
 // patterns visited grows by at most the cap per call.
