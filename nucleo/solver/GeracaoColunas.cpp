@@ -43,9 +43,11 @@
 #include <vector>
 
 #include "modelo/GeometriaPadrao.h"
+#include "solver/InstrucoesVetoriais.h"
 #include "solver/InversaBase.h"
 #include "solver/MemoriaBases.h"
 #include "solver/Mochila.h"
+#include "solver/TesteRazao.h"
 #include "solver/TarefaAuxiliar.h"
 #include "solver/GeracaoColunasDetalhada.h"
 
@@ -203,6 +205,7 @@ private:
     const Vetor& estoque_;
     const OpcoesGeracao& opcoes_;
     const int m_, Nb_, n_;
+    const int vetor_ = VetorDoProcessador();  // widest vector instructions: 0, 1 AVX2, 2
 
     InversaBase InversaBase_;
     VetorReal pivo_;  // the last pivot row of B^-1
@@ -567,24 +570,9 @@ void Simplex::AtualizaColuna(int t) {
 // The first row within 1e-5 of the smallest ratio -x(i)/y(i) over the rows with
 // y(i) < -1e-5, among ratios below teto - 1e-5. Returns 0 when no row qualifies.
 int Simplex::TesteRazao(double teto, double& theta) const {
-    const double* x = sol_.QuantPadrao.base1();
-    const double* y = ColunaAtualizada_.base1();
-    // In a local, not through the reference (which could alias x or y), so that it stays
-    // in a register and the divisions of the rows overlap.
-    double menor = teto;
-    int r = 0;
-    // y is 0 outside the inverse's awake rows, which come in increasing order.
-    for (const int i : InversaBase_.LinhasAcordadas()) {
-        if (y[i] < -kTolerancia) {
-            const double rho = -x[i] / y[i];
-            if (rho < menor - kTolerancia) {
-                menor = rho;
-                r = i;
-            }
-        }
-    }
-    theta = menor;
-    return r;
+    return PrimeiraMenorRazao(sol_.QuantPadrao.base1(), ColunaAtualizada_.base1(),
+                              InversaBase_.LinhasAcordadas(), n_, teto, kTolerancia, vetor_,
+                              theta);
 }
 
 // Row i before row b in the lexicographic order of (B^-1[i, 1..n] / -y(i)).

@@ -5,10 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define TIRVANO_X86 1
-#endif
+#include "solver/InstrucoesVetoriais.h"
 
 namespace tirvano {
 
@@ -145,13 +142,6 @@ __attribute__((target("avx2"))) int SomaOndeNaoNuloAvx2(double* destino, const d
         _mm256_storeu_pd(destino + k, _mm256_blendv_pd(antes, depois, muda));
     }
     return k;
-}
-
-int VetorDoProcessador() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f")) return 2;
-    if (__builtin_cpu_supports("avx2")) return 1;
-    return 0;
 }
 
 #endif
@@ -306,10 +296,7 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     soma_.assign(passo_, 0.0);
     yc_.assign(t, 0.0);
     linha_.assign(t, 0.0);
-#ifdef TIRVANO_X86
-    vetor_ = VetorDoProcessador();
-#endif
-    vetor_ = std::min(vetor_, vetorMaximo_);
+    vetor_ = std::min(VetorDoProcessador(), vetorMaximo_);
     atraso_ = atraso;
     yPendente_.assign(passo_ * static_cast<std::size_t>(atraso), 0.0);
     pPendente_.assign(passo_ * static_cast<std::size_t>(atraso), 0.0);

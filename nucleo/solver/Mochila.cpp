@@ -40,11 +40,7 @@
 #include <utility>
 
 #include "modelo/GeometriaPadrao.h"
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define TIRVANO_X86 1
-#endif
+#include "solver/InstrucoesVetoriais.h"
 
 namespace tirvano {
 
@@ -459,7 +455,7 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     bool outrosTamanhos = false;
     int i = 1;
 #ifdef TIRVANO_X86
-    if (__builtin_cpu_supports("avx2"))
+    if (VetorDoProcessador() >= 1)
         i = RazoesAvx2(precoItem, tamanhoItem, m, razaoItem, precoCopia, tamanhoCopia, temNaN,
                        naoFinito, outrosTamanhos);
 #endif

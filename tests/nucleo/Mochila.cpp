@@ -284,6 +284,14 @@ TEST(Mochila, EspacoRestritoAosItensComDemandaDaOMesmoResultado) {
     }
 }
 
+// m items of length 1 to 4 at random, one of each, and one object of length 100.
+template <typename Sorteia>
+Instancia ItensSorteados(int m, Sorteia& sorteia) {
+    std::vector<int> tamanhos;
+    for (int i = 0; i < m; ++i) tamanhos.push_back(sorteia(1, 4));
+    return CriaInstancia({100}, {1}, tamanhos, std::vector<int>(m, 1));
+}
+
 // The ratio order kept in the workspace, whether sorted anew or repaired from the previous
 // call, is always the stable sort by non-increasing ratio: rounds that change a few, most or
 // all prices, with many ties and infinite prices, over sizes with runs of unequal length;
@@ -293,9 +301,7 @@ TEST(Mochila, OrdemPorRazaoReparadaIgualAOrdenacaoEstavel) {
     auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
     for (const bool quaseIguais : {false, true})
     for (const int m : {1, 2, 7, 9, 17, 33, 64, 300, 301}) {
-        std::vector<int> tamanhos;
-        for (int i = 0; i < m; ++i) tamanhos.push_back(sorteia(1, 4));
-        const Instancia inst = CriaInstancia({100}, {1}, tamanhos, std::vector<int>(m, 1));
+        const Instancia inst = ItensSorteados(m, sorteia);
         VetorReal preco(m);
         for (int i = 1; i <= m; ++i) preco[i] = sorteia(-3, 8);
         EspacoMochila espaco;
@@ -333,9 +339,7 @@ TEST(Mochila, RazaoNaNOrdenaComoAInsercao) {
     auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
     for (const int m : {5, 9, 300})
     for (const int comNaN : {1, 3, m}) {
-        std::vector<int> tamanhos;
-        for (int i = 0; i < m; ++i) tamanhos.push_back(sorteia(1, 4));
-        const Instancia inst = CriaInstancia({100}, {1}, tamanhos, std::vector<int>(m, 1));
+        const Instancia inst = ItensSorteados(m, sorteia);
         VetorReal preco(m);
         for (int i = 1; i <= m; ++i) preco[i] = sorteia(-3, 8);
         EspacoMochila espaco;
