@@ -5,6 +5,8 @@
 #include "MochilaPassoAPasso.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -134,6 +136,45 @@ TEST(Mochila, IgualAEnumeracaoPassoAPassoOtimaComPrecosPositivosEAbaixoDoLimitan
         EXPECT_EQ(preco, precoAntes);
         EXPECT_EQ(inst.DemandaItem, demandaAntes);
         EXPECT_EQ(inst.TamanhoItem, tamanhoAntes);
+    }
+}
+
+// The sweep over many object types gives, bit for bit, the bound of each type on its own:
+// lengths equal to each other, shorter than every item, or near 2^31, items that all fit or
+// not, mixed-sign prices.
+TEST(Mochila, LimitantesDeTodosOsTiposIguaisAosDeCadaUm) {
+    std::mt19937 gerador(77);
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+    for (int caso = 0; caso < 600; ++caso) {
+        const bool longos = caso % 3 == 2;
+        const int m = sorteia(1, 40);
+        const int Nb = sorteia(1, 23);
+        std::vector<int> comprimentos, tamanhos, demandas;
+        for (int k = 0; k < Nb; ++k)
+            comprimentos.push_back(longos ? 2147483647 - sorteia(0, 1 << 20) : sorteia(0, 400));
+        for (int i = 0; i < m; ++i) {
+            tamanhos.push_back(longos ? sorteia(1, 1 << 20) : sorteia(1, 60));
+            demandas.push_back(sorteia(0, 5));
+        }
+        const Instancia inst = CriaInstancia(comprimentos, std::vector<int>(Nb, 1), tamanhos,
+                                             demandas);
+        VetorReal preco(m);
+        for (int i = 1; i <= m; ++i)
+            preco[i] = inst.TamanhoItem[i] * (sorteia(1, 9) / 4.0) - (caso % 4 == 1) * sorteia(0, 2);
+        EspacoMochila espaco;
+        OrdenaPorRazao(inst, preco, espaco);
+        FixaLimites(inst.DemandaItem, espaco);
+        std::vector<int> tipos;
+        for (int k = 1; k <= Nb; ++k) tipos.push_back(k);
+        std::stable_sort(tipos.begin(), tipos.end(), [&inst](int a, int b) {
+            return inst.ComprimentoObjeto[a] < inst.ComprimentoObjeto[b];
+        });
+        std::vector<double> limitantes(static_cast<std::size_t>(Nb) + 1);
+        LimitantesMochila(espaco, inst.ComprimentoObjeto, tipos, limitantes.data());
+        for (int k = 1; k <= Nb; ++k)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(limitantes[static_cast<std::size_t>(k)]),
+                      std::bit_cast<std::uint64_t>(LimitanteMochila(espaco, inst.ComprimentoObjeto[k])))
+                << "caso " << caso << ", tipo " << k;
     }
 }
 
