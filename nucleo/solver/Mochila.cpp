@@ -366,7 +366,12 @@ void SeguintesNaOrdem(EspacoMochila& e) {
     std::vector<EspacoMochila::Chave>& fora = e.foraEmOrdem;
     const int numFora = static_cast<int>(e.itensFora.size());
     bool valida = e.foraEmOrdemValida && static_cast<int>(fora.size()) == numFora + 1;
-    for (int q = 0; valida && q < numFora; ++q) valida = fora[q].razao == nova[fora[q].item];
+    if (valida) {
+        // Mostly all equal: checked without a branch per item.
+        bool iguais = true;
+        for (int q = 0; q < numFora; ++q) iguais &= fora[q].razao == nova[fora[q].item];
+        valida = iguais;
+    }
     if (!valida) {
         fora.resize(static_cast<std::size_t>(numFora) + 1);
         for (int q = 0; q < numFora; ++q) {
