@@ -63,6 +63,20 @@ constexpr double kSemTeto = std::numeric_limits<double>::infinity();
 
 enum class FimSolucao { Otimo, SemLinhaQueSai };
 
+#ifdef TIRVANO_X86
+// preco[i] = l[i] + pi[i] (the length made a double, then the sum) from i = 1, four at a time;
+// returns the first i left undone.
+__attribute__((target("avx2"))) int SomaComprimentosAvx2(double* preco, const std::int32_t* l,
+                                                         const double* pi, int m) {
+    int i = 1;
+    for (; i + 3 <= m; i += 4) {
+        const __m128i li = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + i));
+        _mm256_storeu_pd(preco + i, _mm256_add_pd(_mm256_cvtepi32_pd(li), _mm256_loadu_pd(pi + i)));
+    }
+    return i;
+}
+#endif
+
 // The longest object type, the first among equals: the starting basis cuts its patterns.
 int ObjetoMaisLongo(const Instancia& inst) {
     const Vetor& L = inst.ComprimentoObjeto;
@@ -406,7 +420,11 @@ void Simplex::PrecificaPadroes(double& d, int& t) {
     const std::int32_t* l = inst_.TamanhoItem.base1();
     const double* pi = VetorDual_.base1();
     double* preco = PrecoItem_.base1();
-    for (int i = 1; i <= m_; ++i) preco[i] = l[i] + pi[i];
+    int i = 1;
+#ifdef TIRVANO_X86
+    if (vetor_ >= 1) i = SomaComprimentosAvx2(preco, l, pi, m_);
+#endif
+    for (; i <= m_; ++i) preco[i] = l[i] + pi[i];
     OrdenaPorRazao(inst_, PrecoItem_, mochila_);
     FixaLimites(demanda_, mochila_);
     // Only a reduced cost of -1e-5 or less is ever used (anything above sends the solve to
