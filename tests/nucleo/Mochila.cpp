@@ -64,6 +64,18 @@ TEST(Mochila, CasosDeBorda) {
     }
 }
 
+// The bound of every object type, by the sweep over the types in order of length.
+std::vector<double> LimitantesDeTodos(const Instancia& inst, const EspacoMochila& espaco) {
+    std::vector<int> tipos;
+    for (int k = 1; k <= inst.Nb; ++k) tipos.push_back(k);
+    std::stable_sort(tipos.begin(), tipos.end(), [&inst](int a, int b) {
+        return inst.ComprimentoObjeto[a] < inst.ComprimentoObjeto[b];
+    });
+    std::vector<double> limitantes(static_cast<std::size_t>(inst.Nb) + 1);
+    LimitantesMochila(espaco, inst.ComprimentoObjeto, tipos, limitantes.data());
+    return limitantes;
+}
+
 // Random cases, positive and mixed-sign prices, checked against the plain enumeration and,
 // for positive prices, against brute force (the result is then optimal and, among optimal
 // patterns, the first in decreasing lexicographic order of the sorted positions).
@@ -96,13 +108,7 @@ TEST(Mochila, IgualAEnumeracaoPassoAPassoOtimaComPrecosPositivosEAbaixoDoLimitan
         EspacoMochila espaco;
         OrdenaPorRazao(inst, preco, espaco);
         FixaLimites(inst.DemandaItem, espaco);
-        std::vector<int> tipos;
-        for (int k = 1; k <= Nb; ++k) tipos.push_back(k);
-        std::stable_sort(tipos.begin(), tipos.end(), [&inst](int a, int b) {
-            return inst.ComprimentoObjeto[a] < inst.ComprimentoObjeto[b];
-        });
-        std::vector<double> limitantes(static_cast<std::size_t>(Nb) + 1);
-        LimitantesMochila(espaco, inst.ComprimentoObjeto, tipos, limitantes.data());
+        const std::vector<double> limitantes = LimitantesDeTodos(inst, espaco);
         for (int k = 1; k <= Nb; ++k) {
             Vetor esperado, obtido(m);
             const double v = MochilaPassoAPasso(inst, preco, esperado, inst.DemandaItem, k);
@@ -164,13 +170,7 @@ TEST(Mochila, LimitantesDeTodosOsTiposIguaisAosDeCadaUm) {
         EspacoMochila espaco;
         OrdenaPorRazao(inst, preco, espaco);
         FixaLimites(inst.DemandaItem, espaco);
-        std::vector<int> tipos;
-        for (int k = 1; k <= Nb; ++k) tipos.push_back(k);
-        std::stable_sort(tipos.begin(), tipos.end(), [&inst](int a, int b) {
-            return inst.ComprimentoObjeto[a] < inst.ComprimentoObjeto[b];
-        });
-        std::vector<double> limitantes(static_cast<std::size_t>(Nb) + 1);
-        LimitantesMochila(espaco, inst.ComprimentoObjeto, tipos, limitantes.data());
+        const std::vector<double> limitantes = LimitantesDeTodos(inst, espaco);
         for (int k = 1; k <= Nb; ++k)
             ASSERT_EQ(std::bit_cast<std::uint64_t>(limitantes[static_cast<std::size_t>(k)]),
                       std::bit_cast<std::uint64_t>(LimitanteMochila(espaco, inst.ComprimentoObjeto[k])))
