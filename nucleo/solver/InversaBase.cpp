@@ -231,8 +231,8 @@ __attribute__((target("avx2"))) int MudaLinhaAvx2(double* linha, const std::uint
                                                    int inicio, int fim,
                                                    const MudancaLinha* mudancas,
                                                    int numMudancas) {
+    assert(numMudancas > 0);  // the callers leave out a block with nothing to apply
     int q = inicio;
-    if (numMudancas == 0) return q;
     // The changes come in the order of their pivots: four columns that have taken the last
     // one have taken them all (while the helper prices, most columns are brought up to date).
     const __m256i ultima = _mm256_set1_epi64x(static_cast<long long>(mudancas[numMudancas - 1].pivo));

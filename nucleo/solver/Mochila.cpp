@@ -49,6 +49,7 @@ namespace {
 void GaranteTamanho(EspacoMochila& e, int m) {
     const auto t = static_cast<std::size_t>(m) + 2;
     if (e.itemDaPosicao.size() >= t) return;
+    e.vetor = VetorDoProcessador();
     e.itemDaPosicao.resize(t);
     e.razaoAntesDaPosicao.resize(t);
     e.todosItens.resize(t);
@@ -460,7 +461,7 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     bool outrosTamanhos = false;
     int i = 1;
 #ifdef TIRVANO_X86
-    if (VetorDoProcessador() >= 1)
+    if (e.vetor >= 1)
         i = RazoesAvx2(precoItem, tamanhoItem, m, razaoItem, precoCopia, tamanhoCopia, temNaN,
                        naoFinito, outrosTamanhos);
 #endif

@@ -29,6 +29,7 @@ double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, con
 //   MochilaOrdenada(inst, k, padrao, espaco); // once per object type
 struct EspacoMochila {
     int m = 0;
+    int vetor = 0;  // the processor's widest vector instructions, found when first sized
     // The items the order may hold: all of them (todosItens: 1..m), or only those that
     // RestringeItens kept (itensDaOrdem); those it left out (itensFora; none: no restriction),
     // both in increasing order. The ones left out are also kept in ratio order (foraEmOrdem,
