@@ -708,6 +708,33 @@ int ReuneAtivas(const Vetor& limite, EspacoMochila& e) {
     return numAtivas;
 }
 
+#ifdef TIRVANO_X86
+// Every entry's next shorter entry, from the last entry back: among the four entries after
+// j, the first shorter one (the end mark, of length 0, is shorter than all; the list has
+// room for four past it); else from the fourth one on, along the links already made, each of
+// which skips only entries at least as long as the one it starts from. (The stack below pops
+// a varying number of entries per entry, and its loop's end is mostly mispredicted.)
+__attribute__((target("avx2"))) void LigaMaisCurtosAvx2(EspacoMochila& e, int numAtivas) {
+    const std::int64_t* t = e.tamanhoAtiva.data();
+    EspacoMochila::MaisCurto* proximo = e.proximoMaisCurto.data();
+    const std::uint32_t geracao = e.geracaoLimites;
+    for (int j = numAtivas - 1; j >= 0; --j) {
+        const std::int64_t tj = t[j];
+        const __m256i seguintes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + j + 1));
+        const int mais = _mm256_movemask_pd(
+            _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(tj), seguintes)));
+        int k;
+        if (mais != 0) [[likely]] {
+            k = j + 1 + std::countr_zero(static_cast<unsigned>(mais));
+        } else {
+            k = j + 4;
+            while (t[k] >= tj) k = proximo[k].ativa;
+        }
+        proximo[j] = {t[k], k, geracao};
+    }
+}
+#endif
+
 }  // namespace
 
 void FixaLimites(const Vetor& limite, EspacoMochila& e) {
@@ -780,6 +807,12 @@ void FixaLimites(const Vetor& limite, EspacoMochila& e) {
         return;
     }
     ++e.rodadasDeUmaVez;
+#ifdef TIRVANO_X86
+    if (e.vetor >= 1) {
+        LigaMaisCurtosAvx2(e, numAtivas);
+        return;
+    }
+#endif
     // With a stack of the candidates (lengths strictly increasing towards the top): a pop
     // reads the stack, not a link just loaded.
     EspacoMochila::MaisCurto* proximo = e.proximoMaisCurto.data();
