@@ -87,11 +87,12 @@ int ObjetoMaisLongo(const Instancia& inst) {
 }
 
 // Whether pricing on the helper pays, decided by the clock window by window: it does when
-// the second processor is free, and not when another program keeps it busy. Every few
-// windows the other way is tried again, since that can change during a solve. A pivot's
-// cost drifts as the solve goes on, so each way's last window is compared with the other's,
-// and the first pivots after a change of way (caches and spinning settle) are not timed.
-// Only the speed depends on it, never the result.
+// the second processor is free, and not when another program keeps it busy. Now and then
+// the other way is tried again, since that can change during a solve: after 8 windows, and
+// twice as many after each try that confirms the choice (up to 64), since a try costs what
+// the slower way loses. A pivot's cost drifts as the solve goes on, so each way's last
+// window is compared with the other's, and the first pivots after a change of way (caches
+// and spinning settle) are not timed. Only the speed depends on it, never the result.
 class EscolhaAuxiliar {
 public:
     bool usa() const { return usa_; }
@@ -109,8 +110,16 @@ public:
             usa = comAuxiliar_ < 0;  // the first two windows: one each way
         } else {
             const bool melhorCom = comAuxiliar_ < sozinho_;
-            // The faster way, and the other one in every eighth window.
-            usa = janelas_ % 8 == 0 ? !melhorCom : melhorCom;
+            if (tentou_)
+                intervalo_ = melhorCom == melhorAntes_ ? std::min(2 * intervalo_, kIntervaloMaximo)
+                                                       : kIntervaloMinimo;
+            tentou_ = janelas_ - ultimaTentativa_ >= intervalo_;
+            // The faster way, or the other one for a try.
+            usa = tentou_ ? !melhorCom : melhorCom;
+            if (tentou_) {
+                ultimaTentativa_ = janelas_;
+                melhorAntes_ = melhorCom;
+            }
         }
         pivos_ = usa == usa_ ? kAquecimento : 0;
         inicio_ = agora;
@@ -120,9 +129,14 @@ public:
 private:
     static constexpr int kAquecimento = 16;  // pivots not timed after a change of way
     static constexpr int kJanela = 128;      // pivots timed per window
+    static constexpr long long kIntervaloMinimo = 8, kIntervaloMaximo = 64;  // windows
     bool usa_ = true;
     int pivos_ = 0;
     long long janelas_ = 0;
+    long long ultimaTentativa_ = 0;  // the window of the last try of the slower way
+    long long intervalo_ = kIntervaloMinimo;  // windows from a try to the next
+    bool tentou_ = false;  // the window under way is a try
+    bool melhorAntes_ = false;  // the faster way before that try: with the helper
     double comAuxiliar_ = -1, sozinho_ = -1;  // seconds per pivot of the last window; -1: none
     std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
 };
