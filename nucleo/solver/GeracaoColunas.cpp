@@ -215,7 +215,8 @@ private:
     void MelhorTipo(double inicial, Inutil inutil, double& d, int& t);
     template <typename Inutil>
     double ValorQueNaoServe(int k, double d, int t, Inutil inutil) const;
-    void EntraPadrao(const Vetor& padrao, int t);
+    void EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, int t);
+    void ListaItensDoMelhor();
 
     void IniciaAuxiliar();
     void TomaProcessadorLivre();
@@ -256,6 +257,7 @@ private:
     alignas(64) VetorReal PrecoItem_;
     Vetor padrao_;
     Vetor melhorPadrao_;
+    std::vector<int> itensMelhor_;  // the items with pieces in melhorPadrao_, increasing
     std::vector<double> limiteInferior_;  // per object type, for the pricing order
     std::vector<int> ordemTipos_;
     std::vector<double> limitanteTipo_;     // knapsack bound per object type
@@ -408,21 +410,29 @@ void Simplex::EntraFolga(int t) {
     naoNulos_.clear();
 }
 
-void Simplex::EntraPadrao(const Vetor& padrao, int t) {
+// The pattern's column; `itens`, its items with pieces in increasing order, spare reading all
+// of the pattern, which the helper may have written.
+void Simplex::EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, int t) {
     double* c = ColunaEntrante_.base1();
     const std::int32_t* pecas = padrao.base1();
-    // The items with pieces listed without a branch (a few, anywhere).
-    naoNulos_.resize(static_cast<std::size_t>(m_));
-    int* lista = naoNulos_.data();
-    int numNaoNulos = 0;
-    for (int i = 1; i <= m_; ++i) {
-        c[i] = pecas[i];
-        lista[numNaoNulos] = i;
-        numNaoNulos += pecas[i] != 0;
-    }
-    naoNulos_.resize(static_cast<std::size_t>(numNaoNulos));
-    std::fill(c + m_ + 1, c + n_ + 1, 0.0);
+    std::fill(c + 1, c + n_ + 1, 0.0);
+    for (const int i : itens) c[i] = pecas[i];
     c[m_ + t] = 1;
+    naoNulos_.assign(itens.begin(), itens.end());
+}
+
+// itensMelhor_ for the pattern in melhorPadrao_, listed without a branch (a few, anywhere),
+// by the thread that priced it.
+void Simplex::ListaItensDoMelhor() {
+    const std::int32_t* pecas = melhorPadrao_.base1();
+    itensMelhor_.resize(static_cast<std::size_t>(m_));
+    int* lista = itensMelhor_.data();
+    int numItens = 0;
+    for (int i = 1; i <= m_; ++i) {
+        lista[numItens] = i;
+        numItens += pecas[i] != 0;
+    }
+    itensMelhor_.resize(static_cast<std::size_t>(numItens));
 }
 
 // One knapsack per object type with prices l(i) + pi(i) and bounds = demand; the most
@@ -444,6 +454,7 @@ void Simplex::PrecificaPadroes(double& d, int& t) {
     // Only a reduced cost of -1e-5 or less is ever used (anything above sends the solve to
     // the second pricing), so types that cannot reach it need no knapsack.
     MelhorTipo(kCustoReduzidoInicial, [](double limite) { return limite > -kTolerancia; }, d, t);
+    if (t != 0 && !(d > -kTolerancia)) ListaItensDoMelhor();  // it enters
 }
 
 // The most negative reduced cost over the object types, the lowest k among equals, as if
@@ -589,6 +600,7 @@ bool Simplex::SegundaPrecificacao(double& d, int& t) {
     if (tipo == 0 || !(menor < -kTolerancia)) return false;
     d = menor;
     t = tipo;
+    ListaItensDoMelhor();
     return true;
 }
 
@@ -720,7 +732,7 @@ FimSolucao Simplex::Resolve(double penalidade) {
             if (!opcoes_.segundaPrecificacao || !SegundaPrecificacao(d, t)) break;
             ++pivosSegunda_;
         }
-        if (!folga) EntraPadrao(melhorPadrao_, t);
+        if (!folga) EntraPadrao(melhorPadrao_, itensMelhor_, t);
 
         AtualizaColuna(t);
         double theta = 0;
