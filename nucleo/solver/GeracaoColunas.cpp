@@ -34,11 +34,13 @@
 // At the end the pattern columns of positive quantity are moved to the front in basis order.
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -171,6 +173,10 @@ public:
         ColunaAtualizada_ = VetorReal(n_);
         PrecoItem_ = VetorReal(m_);
         padrao_ = Vetor(m_);
+        itensPadrao_.reserve(static_cast<std::size_t>(m_));
+        itensMelhor_.reserve(static_cast<std::size_t>(m_));
+        previa_.itens = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(m_));
+        colunasPrevia_.reserve(static_cast<std::size_t>(m_) + 1);
         limitePositivos_ = Vetor(m_);
         naoNulos_.reserve(static_cast<std::size_t>(n_));
         limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
@@ -216,7 +222,9 @@ private:
     template <typename Inutil>
     double ValorQueNaoServe(int k, double d, int t, Inutil inutil) const;
     void EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, int t);
-    void ListaItensDoMelhor();
+    void PublicaPrevia(int t);
+    bool AdiantaPrevia();
+    void OrdenaItensDoMelhor();
 
     void IniciaAuxiliar();
     void TomaProcessadorLivre();
@@ -257,7 +265,8 @@ private:
     alignas(64) VetorReal PrecoItem_;
     Vetor padrao_;
     Vetor melhorPadrao_;
-    std::vector<int> itensMelhor_;  // the items with pieces in melhorPadrao_, increasing
+    std::vector<int> itensPadrao_;  // the items with pieces in padrao_, in no set order
+    std::vector<int> itensMelhor_;  // those of melhorPadrao_: sorted once it enters
     std::vector<double> limiteInferior_;  // per object type, for the pricing order
     std::vector<int> ordemTipos_;
     std::vector<double> limitanteTipo_;     // knapsack bound per object type
@@ -267,6 +276,20 @@ private:
     double dAuxiliar_ = 0;
     int tAuxiliar_ = 0;
 
+    // The best pattern so far of the round under way (its type and items), for this thread
+    // to bring those columns of the inverse up to date while the helper goes on: mostly
+    // it is the one that enters, whose updated column reads them. A sequence lock: the
+    // version is odd while the helper writes, and a copy read across a change is dropped.
+    struct PreviaPadrao {
+        std::atomic<std::uint32_t> versao{0};
+        std::atomic<int> tipo{0};
+        std::atomic<int> numItens{0};
+        std::unique_ptr<std::atomic<int>[]> itens;
+    };
+    alignas(64) PreviaPadrao previa_;
+    alignas(64) std::uint32_t previaVista_ = 0;  // this thread's, from here on
+    std::vector<int> colunasPrevia_;  // the last one read, columns to bring up to date
+    std::size_t proximaPrevia_ = 0;
     alignas(64) bool podeAuxiliar_ = false;
     EscolhaAuxiliar escolhaAuxiliar_;
     // A free processor of the run taken for the helper, given back once the helper is gone.
@@ -421,18 +444,58 @@ void Simplex::EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, in
     naoNulos_.assign(itens.begin(), itens.end());
 }
 
-// itensMelhor_ for the pattern in melhorPadrao_, listed without a branch (a few, anywhere),
-// by the thread that priced it.
-void Simplex::ListaItensDoMelhor() {
-    const std::int32_t* pecas = melhorPadrao_.base1();
-    itensMelhor_.resize(static_cast<std::size_t>(m_));
-    int* lista = itensMelhor_.data();
-    int numItens = 0;
-    for (int i = 1; i <= m_; ++i) {
-        lista[numItens] = i;
-        numItens += pecas[i] != 0;
+// The round's best pattern so far, of type t, for the main thread (AdiantaPrevia).
+void Simplex::PublicaPrevia(int t) {
+    const std::uint32_t v = previa_.versao.load(std::memory_order_relaxed);
+    previa_.versao.store(v + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    previa_.tipo.store(t, std::memory_order_relaxed);
+    previa_.numItens.store(static_cast<int>(itensMelhor_.size()), std::memory_order_relaxed);
+    for (std::size_t j = 0; j < itensMelhor_.size(); ++j)
+        previa_.itens[j].store(itensMelhor_[j], std::memory_order_relaxed);
+    previa_.versao.store(v + 2, std::memory_order_release);
+}
+
+// One more column of the helper's best pattern so far brought up to date (a call is short:
+// the caller stops as soon as the helper is done); false when there is none left, nor a new
+// pattern (a copy read while it was rewritten waits for the next call).
+bool Simplex::AdiantaPrevia() {
+    const std::uint32_t v = previa_.versao.load(std::memory_order_acquire);
+    if ((v & 1) == 0 && v != previaVista_) {
+        const int t = previa_.tipo.load(std::memory_order_relaxed);
+        const int n = previa_.numItens.load(std::memory_order_relaxed);
+        colunasPrevia_.clear();
+        for (int j = 0; j < n; ++j)
+            colunasPrevia_.push_back(
+                previa_.itens[static_cast<std::size_t>(j)].load(std::memory_order_relaxed));
+        colunasPrevia_.push_back(m_ + t);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (previa_.versao.load(std::memory_order_relaxed) == v) {
+            previaVista_ = v;
+            proximaPrevia_ = 0;
+        } else {
+            colunasPrevia_.clear();
+        }
     }
-    itensMelhor_.resize(static_cast<std::size_t>(numItens));
+    if (proximaPrevia_ >= colunasPrevia_.size()) return false;
+    InversaBase_.AdiantaColunas(&colunasPrevia_[proximaPrevia_++], 1);
+    return true;
+}
+
+// itensMelhor_ in increasing order, as the updated column sums them, by the thread that
+// priced the pattern (a few items: by insertion).
+void Simplex::OrdenaItensDoMelhor() {
+    int* v = itensMelhor_.data();
+    const int n = static_cast<int>(itensMelhor_.size());
+    for (int j = 1; j < n; ++j) {
+        const int x = v[j];
+        int i = j - 1;
+        while (i >= 0 && v[i] > x) {
+            v[i + 1] = v[i];
+            --i;
+        }
+        v[i + 1] = x;
+    }
 }
 
 // One knapsack per object type with prices l(i) + pi(i) and bounds = demand; the most
@@ -454,7 +517,7 @@ void Simplex::PrecificaPadroes(double& d, int& t) {
     // Only a reduced cost of -1e-5 or less is ever used (anything above sends the solve to
     // the second pricing), so types that cannot reach it need no knapsack.
     MelhorTipo(kCustoReduzidoInicial, [](double limite) { return limite > -kTolerancia; }, d, t);
-    if (t != 0 && !(d > -kTolerancia)) ListaItensDoMelhor();  // it enters
+    if (t != 0 && !(d > -kTolerancia)) OrdenaItensDoMelhor();  // it enters
 }
 
 // The most negative reduced cost over the object types, the lowest k among equals, as if
@@ -534,13 +597,15 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
         if (opcoes_.limiteTrabalho == 0 &&
             MochilaNaoPassaDe(inst_, k, mochila_, ValorQueNaoServe(k, d, t, inutil)))
             continue;
-        const double F = MochilaOrdenada(inst_, k, padrao_, mochila_);
+        const double F = MochilaOrdenada(inst_, k, padrao_, mochila_, &itensPadrao_);
         const double G = inst_.ComprimentoObjeto[k] - F - VetorDual_[m_ + k];
         if (G < d || (G == d && k < t)) {
             d = G;
             t = k;
             // Traded, not copied: the next knapsack writes all of padrao_ anyway.
             std::swap(melhorPadrao_, padrao_);
+            std::swap(itensMelhor_, itensPadrao_);
+            PublicaPrevia(k);
         }
         if (primeiro) {
             // (d, t) only falls: a type that would stop the loop now would stop it later.
@@ -600,7 +665,7 @@ bool Simplex::SegundaPrecificacao(double& d, int& t) {
     if (tipo == 0 || !(menor < -kTolerancia)) return false;
     d = menor;
     t = tipo;
-    ListaItensDoMelhor();
+    OrdenaItensDoMelhor();
     return true;
 }
 
@@ -705,7 +770,7 @@ FimSolucao Simplex::Resolve(double penalidade) {
         if (precificada) {
             // While the helper prices, the columns of the inverse catch up on their pivots:
             // the next updated column and pivot row read them.
-            while (!auxiliar_->Concluida() && InversaBase_.AdiantaColuna()) {
+            while (!auxiliar_->Concluida() && (AdiantaPrevia() || InversaBase_.AdiantaColuna())) {
             }
             auxiliar_->Espera();
         }

@@ -74,6 +74,10 @@ public:
     // to apply. Only the speed depends on it.
     bool AdiantaColuna();
 
+    // Brings the columns of these indices (none inert) up to date ahead of an updated column
+    // that will likely read them. Only the speed depends on it.
+    void AdiantaColunas(const int* indices, int n);
+
     // The awake rows, in increasing order (never an inert one). y of PreparaPivo must be the
     // last ColunaAtualizada's, which left no asleep row where it is not 0.
     const std::vector<int>& LinhasAcordadas() const { return linhasAcordadas_; }

@@ -1160,7 +1160,8 @@ auto ComEnumeracao(EspacoMochila& e, std::int64_t L, F f) {
 
 }  // namespace
 
-double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& e) {
+double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& e,
+                       std::vector<int>* itens) {
     assert(e.m == inst.m);
     assert(k >= 1 && k <= inst.Nb);
     const std::int64_t L = ComprimentoUtil(inst, k);  // the capacity
@@ -1169,18 +1170,26 @@ double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochil
     padrao.garante(m);
     std::int32_t* saida = padrao.base1();
     std::fill(saida + 1, saida + m + 1, 0);
-    if (e.precoNaoFinito) return EnumeracaoPlena(e, L, saida);
+    if (itens != nullptr) itens->clear();
+    if (e.precoNaoFinito) {
+        const double valor = EnumeracaoPlena(e, L, saida);
+        if (itens != nullptr)
+            for (int i = 1; i <= m; ++i)
+                if (saida[i] != 0) itens->push_back(i);
+        return valor;
+    }
 
     const auto [melhorValor, numMelhor] = ComEnumeracao(e, L, [](auto& enumeracao) {
         const double valor = enumeracao.Executa();
         return std::pair{valor, enumeracao.numMelhor()};
     });
 
-    // RestauraOrdem: the best pattern back in input item order.
+    // RestauraOrdem: the best pattern back in input item order (every count kept is nonzero).
     for (int q = 1; q <= numMelhor; ++q) {
         const int pos = e.ativas[static_cast<std::size_t>(e.melhorAtiva[static_cast<std::size_t>(q)])];
-        saida[e.itemDaPosicao[static_cast<std::size_t>(pos)]] =
-            static_cast<std::int32_t>(e.melhorQuant[static_cast<std::size_t>(q)]);
+        const int item = e.itemDaPosicao[static_cast<std::size_t>(pos)];
+        saida[item] = static_cast<std::int32_t>(e.melhorQuant[static_cast<std::size_t>(q)]);
+        if (itens != nullptr) itens->push_back(item);
     }
     return melhorValor;
 }

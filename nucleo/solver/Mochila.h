@@ -148,7 +148,9 @@ void FixaLimites(const Vetor& limite, EspacoMochila& espaco);
 // the enumeration. Results are unchanged.
 void RestringeItens(const Instancia& inst, const Vetor& limiteMaximo, EspacoMochila& espaco);
 
-double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& espaco);
+// When `itens` is given, it receives the items with pieces in the pattern, in no set order.
+double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& espaco,
+                       std::vector<int>* itens = nullptr);
 
 // Whether MochilaOrdenada(inst, k, ...) surely returns `alvo` or less, shown by a search
 // that only proves it: cheaper than the knapsack when the answer is yes, and stopped as soon

@@ -256,9 +256,17 @@ TEST(Mochila, EspacoReutilizadoEmMuitasRodadas) {
             FixaLimites(limite, espaco);
             for (int k = 1; k <= inst.Nb; ++k) {
                 Vetor separado, reutilizado;
+                std::vector<int> itens{99};  // whatever it held before is replaced
                 const double v = Mochila(inst, preco, separado, limite, k);
-                EXPECT_EQ(MochilaOrdenada(inst, k, reutilizado, espaco), v) << rodada << " " << k;
+                EXPECT_EQ(MochilaOrdenada(inst, k, reutilizado, espaco, &itens), v)
+                    << rodada << " " << k;
                 EXPECT_EQ(reutilizado, separado) << rodada << " " << k;
+                // The items with pieces, each once.
+                std::vector<int> comPecas;
+                for (int i = 1; i <= inst.m; ++i)
+                    if (separado[i] != 0) comPecas.push_back(i);
+                std::sort(itens.begin(), itens.end());
+                EXPECT_EQ(itens, comPecas) << rodada << " " << k;
             }
         }
     }
