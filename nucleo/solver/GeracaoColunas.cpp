@@ -176,7 +176,11 @@ public:
         itensPadrao_.reserve(static_cast<std::size_t>(m_));
         itensMelhor_.reserve(static_cast<std::size_t>(m_));
         previa_.itens = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(m_));
-        colunasPrevia_.reserve(static_cast<std::size_t>(m_) + 1);
+        previa_.pecas = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(m_));
+        especulacao_.itens.reserve(static_cast<std::size_t>(m_));
+        especulacao_.lidos.reserve(static_cast<std::size_t>(m_));
+        especulacao_.coluna = VetorReal(n_);
+        especulacao_.y = VetorReal(n_);
         limitePositivos_ = Vetor(m_);
         naoNulos_.reserve(static_cast<std::size_t>(n_));
         limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
@@ -223,14 +227,17 @@ private:
     double ValorQueNaoServe(int k, double d, int t, Inutil inutil) const;
     void EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, int t);
     void PublicaPrevia(int t);
-    bool AdiantaPrevia();
+    bool LePrevia();
+    bool Especula();
+    bool UsaEspeculacao(int t, double& theta, int& r);
     void OrdenaItensDoMelhor();
 
     void IniciaAuxiliar();
     void TomaProcessadorLivre();
 
     void AtualizaColuna(int t);
-    int TesteRazao(double teto, double& theta) const;
+    int TesteRazao(const double* y, double& theta) const;
+    int TesteRazao(const double* y, double teto, double& theta) const;
     int TesteRazaoLexicografico(double& theta);
     bool LexicograficamenteMenor(int i, int b);
     void AtualizaDuais(int r, double d);
@@ -276,20 +283,33 @@ private:
     double dAuxiliar_ = 0;
     int tAuxiliar_ = 0;
 
-    // The best pattern so far of the round under way (its type and items), for this thread
-    // to bring those columns of the inverse up to date while the helper goes on: mostly
-    // it is the one that enters, whose updated column reads them. A sequence lock: the
-    // version is odd while the helper writes, and a copy read across a change is dropped.
+    // The best pattern so far of the pricing under way (its type, items and pieces): the
+    // last one shown is the one that enters. A sequence lock: the version is odd while it is
+    // written, and a copy read across a change is dropped.
     struct PreviaPadrao {
         std::atomic<std::uint32_t> versao{0};
         std::atomic<int> tipo{0};
         std::atomic<int> numItens{0};
-        std::unique_ptr<std::atomic<int>[]> itens;
+        std::unique_ptr<std::atomic<int>[]> itens, pecas;
     };
     alignas(64) PreviaPadrao previa_;
-    alignas(64) std::uint32_t previaVista_ = 0;  // this thread's, from here on
-    std::vector<int> colunasPrevia_;  // the last one read, columns to bring up to date
-    std::size_t proximaPrevia_ = 0;
+    // This thread's updated column and ratio test for the helper's best pattern so far, made
+    // in steps while it waits (the steps also bring that pattern's columns of the inverse up
+    // to date first): when that pattern enters, the pivot takes them as they are, or
+    // finishes them. The result is the same either way.
+    struct Especulacao {
+        enum class Etapa { Nenhuma, Coluna, Razao, Pronta };
+        Etapa etapa = Etapa::Nenhuma;
+        std::uint32_t versao = 0;  // of the pattern
+        int t = 0;
+        std::vector<int> itens;  // increasing
+        std::vector<std::pair<int, int>> lidos;  // (item, pieces) as read
+        VetorReal coluna, y;  // the entering column and its updated column
+        int r = 0;
+        double theta = 0;
+    };
+    alignas(64) Especulacao especulacao_;
+    std::uint32_t previaVista_ = 0;  // the last version this thread looked at
     alignas(64) bool podeAuxiliar_ = false;
     EscolhaAuxiliar escolhaAuxiliar_;
     // A free processor of the run taken for the helper, given back once the helper is gone.
@@ -444,42 +464,100 @@ void Simplex::EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, in
     naoNulos_.assign(itens.begin(), itens.end());
 }
 
-// The round's best pattern so far, of type t, for the main thread (AdiantaPrevia).
+// The pricing's best pattern so far, of type t, for the main thread (Especula).
 void Simplex::PublicaPrevia(int t) {
     const std::uint32_t v = previa_.versao.load(std::memory_order_relaxed);
     previa_.versao.store(v + 1, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_release);
     previa_.tipo.store(t, std::memory_order_relaxed);
     previa_.numItens.store(static_cast<int>(itensMelhor_.size()), std::memory_order_relaxed);
-    for (std::size_t j = 0; j < itensMelhor_.size(); ++j)
-        previa_.itens[j].store(itensMelhor_[j], std::memory_order_relaxed);
+    for (std::size_t j = 0; j < itensMelhor_.size(); ++j) {
+        const int i = itensMelhor_[j];
+        previa_.itens[j].store(i, std::memory_order_relaxed);
+        previa_.pecas[j].store(melhorPadrao_[i], std::memory_order_relaxed);
+    }
     previa_.versao.store(v + 2, std::memory_order_release);
 }
 
-// One more column of the helper's best pattern so far brought up to date (a call is short:
-// the caller stops as soon as the helper is done); false when there is none left, nor a new
-// pattern (a copy read while it was rewritten waits for the next call).
-bool Simplex::AdiantaPrevia() {
+// A pattern shown since the last look, when there is one (and not while it is rewritten):
+// its entering column, and the first step of its updated column.
+bool Simplex::LePrevia() {
     const std::uint32_t v = previa_.versao.load(std::memory_order_acquire);
-    if ((v & 1) == 0 && v != previaVista_) {
-        const int t = previa_.tipo.load(std::memory_order_relaxed);
-        const int n = previa_.numItens.load(std::memory_order_relaxed);
-        colunasPrevia_.clear();
-        for (int j = 0; j < n; ++j)
-            colunasPrevia_.push_back(
-                previa_.itens[static_cast<std::size_t>(j)].load(std::memory_order_relaxed));
-        colunasPrevia_.push_back(m_ + t);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if (previa_.versao.load(std::memory_order_relaxed) == v) {
-            previaVista_ = v;
-            proximaPrevia_ = 0;
+    if ((v & 1) != 0 || v == previaVista_) return false;
+    Especulacao& e = especulacao_;
+    const int t = previa_.tipo.load(std::memory_order_relaxed);
+    const int n = previa_.numItens.load(std::memory_order_relaxed);
+    e.lidos.clear();
+    for (int j = 0; j < n; ++j) {
+        const auto q = static_cast<std::size_t>(j);
+        e.lidos.emplace_back(previa_.itens[q].load(std::memory_order_relaxed),
+                             previa_.pecas[q].load(std::memory_order_relaxed));
+    }
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (previa_.versao.load(std::memory_order_relaxed) != v) return false;
+    previaVista_ = v;
+    // In item order, as the pivot's own updated column sums them (a few: by insertion).
+    for (std::size_t j = 1; j < e.lidos.size(); ++j)
+        for (std::size_t i = j; i > 0 && e.lidos[i - 1].first > e.lidos[i].first; --i)
+            std::swap(e.lidos[i - 1], e.lidos[i]);
+    double* c = e.coluna.base1();
+    std::fill(c + 1, c + n_ + 1, 0.0);
+    e.itens.clear();
+    for (const auto& [item, pecas] : e.lidos) {
+        e.itens.push_back(item);
+        c[item] = pecas;
+    }
+    c[m_ + t] = 1;
+    e.versao = v;
+    e.t = t;
+    InversaBase_.IniciaColuna(e.itens, c, m_ + t, e.y.base1());
+    e.etapa = Especulacao::Etapa::Coluna;
+    return true;
+}
+
+// One short step of the updated column and ratio test for the helper's best pattern so far;
+// false when there is nothing left to do. Not once the solve cycles (its ratio test is
+// another).
+bool Simplex::Especula() {
+    if (ciclando_) return false;
+    if (LePrevia()) return true;
+    Especulacao& e = especulacao_;
+    switch (e.etapa) {
+        case Especulacao::Etapa::Coluna:
+            if (!InversaBase_.PassoColuna()) e.etapa = Especulacao::Etapa::Razao;
+            return true;
+        case Especulacao::Etapa::Razao:
+            e.r = TesteRazao(e.y.base1(), e.theta);
+            e.etapa = Especulacao::Etapa::Pronta;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// When the pattern that enters (of type t, from the helper) is the one the steps were for:
+// they are finished, their updated column becomes the pivot's, and r and theta are their
+// ratio test's. Whatever the outcome, the steps are over and every pattern shown so far has
+// been looked at.
+bool Simplex::UsaEspeculacao(int t, double& theta, int& r) {
+    Especulacao& e = especulacao_;
+    const bool mesma = e.etapa != Especulacao::Etapa::Nenhuma && !ciclando_ && e.t == t &&
+                       e.versao == previa_.versao.load(std::memory_order_acquire);
+    previaVista_ = previa_.versao.load(std::memory_order_relaxed);
+    if (mesma) {
+        if (e.etapa == Especulacao::Etapa::Coluna)
+            while (InversaBase_.PassoColuna()) {
+            }
+        std::swap(ColunaAtualizada_, e.y);
+        if (e.etapa == Especulacao::Etapa::Pronta) {
+            r = e.r;
+            theta = e.theta;
         } else {
-            colunasPrevia_.clear();
+            r = TesteRazao(ColunaAtualizada_.base1(), theta);
         }
     }
-    if (proximaPrevia_ >= colunasPrevia_.size()) return false;
-    InversaBase_.AdiantaColunas(&colunasPrevia_[proximaPrevia_++], 1);
-    return true;
+    e.etapa = Especulacao::Etapa::Nenhuma;
+    return mesma;
 }
 
 // itensMelhor_ in increasing order, as the updated column sums them, by the thread that
@@ -678,10 +756,15 @@ void Simplex::AtualizaColuna(int t) {
 
 // The first row within 1e-5 of the smallest ratio -x(i)/y(i) over the rows with
 // y(i) < -1e-5, among ratios below teto - 1e-5. Returns 0 when no row qualifies.
-int Simplex::TesteRazao(double teto, double& theta) const {
-    return PrimeiraMenorRazao(sol_.QuantPadrao.base1(), ColunaAtualizada_.base1(),
-                              InversaBase_.LinhasAcordadas(), n_, teto, kTolerancia, vetor_,
-                              theta);
+int Simplex::TesteRazao(const double* y, double teto, double& theta) const {
+    return PrimeiraMenorRazao(sol_.QuantPadrao.base1(), y, InversaBase_.LinhasAcordadas(), n_,
+                              teto, kTolerancia, vetor_, theta);
+}
+
+// The ratios under 20000 first, any ratio when none is.
+int Simplex::TesteRazao(const double* y, double& theta) const {
+    const int r = TesteRazao(y, kTetoRazao, theta);
+    return r != 0 ? r : TesteRazao(y, kSemTeto, theta);
 }
 
 // Row i before row b in the lexicographic order of (B^-1[i, 1..n] / -y(i)).
@@ -764,13 +847,15 @@ FimSolucao Simplex::Resolve(double penalidade) {
     ciclando_ = false;
     pivos_ = 0;
     pivosSegunda_ = 0;
+    especulacao_.etapa = Especulacao::Etapa::Nenhuma;
+    previaVista_ = previa_.versao.load(std::memory_order_relaxed);
 
     bool precificada = false;  // this round's pattern pricing ran on the helper
     for (;;) {
         if (precificada) {
             // While the helper prices, the columns of the inverse catch up on their pivots:
             // the next updated column and pivot row read them.
-            while (!auxiliar_->Concluida() && (AdiantaPrevia() || InversaBase_.AdiantaColuna())) {
+            while (!auxiliar_->Concluida() && (Especula() || InversaBase_.AdiantaColuna())) {
             }
             auxiliar_->Espera();
         }
@@ -799,14 +884,14 @@ FimSolucao Simplex::Resolve(double penalidade) {
         }
         if (!folga) EntraPadrao(melhorPadrao_, itensMelhor_, t);
 
-        AtualizaColuna(t);
         double theta = 0;
-        int r;
-        if (ciclando_) {
-            r = TesteRazaoLexicografico(theta);
-        } else {
-            r = TesteRazao(kTetoRazao, theta);
-            if (r == 0) r = TesteRazao(kSemTeto, theta);
+        int r = 0;
+        if (folga || !UsaEspeculacao(t, theta, r)) {
+            AtualizaColuna(t);
+            if (ciclando_)
+                r = TesteRazaoLexicografico(theta);
+            else
+                r = TesteRazao(ColunaAtualizada_.base1(), theta);
         }
         if (r == 0) return FimSolucao::SemLinhaQueSai;
 

@@ -463,29 +463,59 @@ void InversaBase::LinhaAtual(int rq, double* linha) {
 
 void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const double* c,
                                    int colunaObjeto, double* y) {
-    const int nc = nc_;
+    IniciaColuna(naoNulos, c, colunaObjeto, y);
+    while (PassoColuna()) {
+    }
+}
+
+void InversaBase::IniciaColuna(const std::vector<int>& naoNulos, const double* c,
+                               int colunaObjeto, double* y) {
     // Every stored row, whole vectors: the spare slot and the padding of the columns hold 0,
     // and so do the sums there (the piece counts are finite).
-    double* soma = soma_.data();
-    std::fill(soma, soma + passo_, 0.0);
-    // A group of columns in one pass over the sums: each sum takes its products in the
-    // order of naoNulos, as one pass per column would.
-    const double* colunas[kGrupo];
-    double fatores[kGrupo];
-    int G = 0;
-    for (const int j : naoNulos) {
+    std::fill(soma_.begin(), soma_.begin() + static_cast<std::ptrdiff_t>(passo_), 0.0);
+    static_assert(ColunaEmPassos::kGrupo == kGrupo);
+    passos_.naoNulos = &naoNulos;
+    passos_.c = c;
+    passos_.colunaObjeto = colunaObjeto;
+    passos_.y = y;
+    passos_.proxima = 0;
+    passos_.G = 0;
+    passos_.ativa = true;
+}
+
+// A group of columns in one pass over the sums: each sum takes its products in the order of
+// naoNulos, as one pass per column would. A step takes one column (and adds a full group),
+// the last one closes the column.
+bool InversaBase::PassoColuna() {
+    assert(passos_.ativa);
+    ColunaEmPassos& e = passos_;
+    const std::vector<int>& naoNulos = *e.naoNulos;
+    if (e.proxima < naoNulos.size()) {
+        const int j = naoNulos[e.proxima++];
         const int q = compacta_[static_cast<std::size_t>(j)];
         PoeEmDia(q);
-        colunas[G] = coluna(q);
-        fatores[G] = c[j];
-        if (++G == kGrupo) {
-            PassaGrupo(vetor_, soma, colunas, fatores, G, passo_);
-            G = 0;
+        e.colunas[e.G] = coluna(q);
+        e.fatores[e.G] = e.c[j];
+        if (++e.G == kGrupo) {
+            PassaGrupo(vetor_, soma_.data(), e.colunas, e.fatores, e.G, passo_);
+            e.G = 0;
         }
+        return true;
     }
-    if (G > 0) PassaGrupo(vetor_, soma, colunas, fatores, G, passo_);
+    if (e.G > 0) PassaGrupo(vetor_, soma_.data(), e.colunas, e.fatores, e.G, passo_);
+    e.G = 0;
+    FechaColuna();
+    e.ativa = false;
+    return false;
+}
+
+// y from the sums: minus the sums, minus the object's column, in every row.
+void InversaBase::FechaColuna() {
+    const int nc = nc_;
+    const double* soma = soma_.data();
+    double* y = passos_.y;
     double* yc = yc_.data();
-    const int qObjeto = compacta_[static_cast<std::size_t>(colunaObjeto)];
+    const int qObjeto = compacta_[static_cast<std::size_t>(passos_.colunaObjeto)];
     PoeEmDia(qObjeto);
     const double* obj = coluna(qObjeto);
 #ifdef TIRVANO_X86

@@ -56,6 +56,14 @@ public:
     // row but those of LinhasAcordadas.
     void ColunaAtualizada(const std::vector<int>& naoNulos, const double* c, int colunaObjeto,
                           double* y);
+    // The same in short steps, for a caller with time to spare before it knows whether it
+    // needs that column: IniciaColuna, then PassoColuna until it returns false (y is then
+    // complete). Nothing else may use the inverse in between but AdiantaColuna and
+    // AdiantaColunas; a ColunaAtualizada or another IniciaColuna drops the steps under way.
+    // naoNulos and c are read as the steps go.
+    void IniciaColuna(const std::vector<int>& naoNulos, const double* c, int colunaObjeto,
+                      double* y);
+    bool PassoColuna();
 
     // The pivot on row r with the updated column y (y[r] != 0, r not inert), in two steps.
     // PreparaPivo: the new row r, -row r / y[r], into pivo[1..n]. AplicaPivo: the columns
@@ -127,6 +135,21 @@ private:
     std::size_t passo_ = 0;  // doubles per column: nc + 1 (slot 0 spare) rounded up to 8
     std::vector<double> dados_;
     std::vector<double> soma_, yc_, linha_;
+    // The updated column under way in steps: its arguments, the next entry of naoNulos, and
+    // the group of columns not yet added to soma_.
+    struct ColunaEmPassos {
+        const std::vector<int>* naoNulos = nullptr;
+        const double* c = nullptr;
+        int colunaObjeto = 0;
+        double* y = nullptr;
+        std::size_t proxima = 0;
+        static constexpr int kGrupo = 8;  // columns per pass over the sums
+        const double* colunas[kGrupo];
+        double fatores[kGrupo];
+        int G = 0;
+        bool ativa = false;
+    } passos_;
+    void FechaColuna();
     int vetor_ = 0;  // widest vector instructions in use: 0 SSE2, 1 AVX2, 2 AVX-512
     int vetorMaximo_ = 2;
 

@@ -139,24 +139,49 @@ TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
         for (int passo = 0; passo < 150; ++passo) {
             const std::string onde = caso.nome + ", pivo " + std::to_string(passo);
             // An entering column on the eligible rows, and its updated column both ways.
-            std::vector<double> c(static_cast<std::size_t>(caso.n) + 1, 0.0);
-            std::vector<int> naoNulos;
             std::bernoulli_distribution acorda(caso.acorda);
             const auto dorme = [&caso](int j) {
                 return std::find(caso.adormecidas.begin(), caso.adormecidas.end(), j) !=
                        caso.adormecidas.end();
             };
-            for (const int j : elegiveis)
-                if ((dorme(j) ? acorda(g) : true) && !zero(g)) {
-                    c[static_cast<std::size_t>(j)] = valor(g);
-                    naoNulos.push_back(j);
-                }
-            int objeto = elegiveis[g() % elegiveis.size()];
-            while (dorme(objeto) && !acorda(g)) objeto = elegiveis[g() % elegiveis.size()];
+            const auto sorteiaColuna = [&](std::vector<double>& c, std::vector<int>& naoNulos) {
+                c.assign(static_cast<std::size_t>(caso.n) + 1, 0.0);
+                naoNulos.clear();
+                for (const int j : elegiveis)
+                    if ((dorme(j) ? acorda(g) : true) && !zero(g)) {
+                        c[static_cast<std::size_t>(j)] = valor(g);
+                        naoNulos.push_back(j);
+                    }
+                int objeto = elegiveis[g() % elegiveis.size()];
+                while (dorme(objeto) && !acorda(g)) objeto = elegiveis[g() % elegiveis.size()];
+                return objeto;
+            };
+            std::vector<double> c;
+            std::vector<int> naoNulos;
+            const int objeto = sorteiaColuna(c, naoNulos);
             const std::vector<double> esperado = plena.Coluna(naoNulos, c, objeto);
             std::vector<double> y(static_cast<std::size_t>(caso.n) + 1, 0.0);
-            inversa.ColunaAtualizada(naoNulos, c.data(), objeto, y.data());
-            for (int i = 1; i <= caso.n; ++i) ASSERT_EQ(y[i], esperado[i]) << onde << " y " << i;
+            // At once, or in steps with columns caught up in between, at times after the
+            // steps of another column, dropped halfway or finished (which wakes its rows).
+            const int forma = passo % 4;
+            if (forma == 0) {
+                inversa.ColunaAtualizada(naoNulos, c.data(), objeto, y.data());
+            } else {
+                std::vector<double> outraC, outroY(y.size());
+                std::vector<int> outros;
+                if (forma >= 2) {
+                    const int outroObjeto = sorteiaColuna(outraC, outros);
+                    inversa.IniciaColuna(outros, outraC.data(), outroObjeto, outroY.data());
+                    for (std::size_t k = 0; (forma == 3 || k < outros.size() / 2) &&
+                                            inversa.PassoColuna();
+                         ++k)
+                        inversa.AdiantaColuna();
+                }
+                inversa.IniciaColuna(naoNulos, c.data(), objeto, y.data());
+                while (inversa.PassoColuna()) inversa.AdiantaColuna();
+            }
+            for (int i = 1; i <= caso.n; ++i)
+                ASSERT_EQ(y[i], esperado[i]) << onde << " y " << i << " forma " << forma;
             // A pivot row with a usable y(r) among the allowed rows.
             const int limite = std::min<int>(caso.linhasDePivo, static_cast<int>(elegiveis.size()));
             int r = 0;
