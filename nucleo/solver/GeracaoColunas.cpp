@@ -277,6 +277,7 @@ private:
     std::vector<double> limiteInferior_;  // per object type, for the pricing order
     std::vector<int> ordemTipos_;
     std::vector<double> limitanteTipo_;     // knapsack bound per object type
+    bool primeiroFoiUtil_ = false;  // the first type solved in the last pricing was of use
     EspacoMochila mochila_;
     // With two threads the next round's pattern pricing runs on a helper while this one
     // applies the pivot to the inverse (it reads only the duals); its result lands here.
@@ -672,11 +673,14 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
         // all, is not solved: proving that it cannot is cheaper. Leaving out a type that
         // cannot win changes neither the winner nor, when there is none of use, the outcome.
         // (With a work limit every pattern of the plain pricing is counted, so it stays plain.)
-        if (opcoes_.limiteTrabalho == 0 &&
+        // Until a knapsack is solved the only target is to be of use, and the lowest type
+        // mostly is: its proof is not tried while the last such type was of use.
+        if (opcoes_.limiteTrabalho == 0 && !(primeiro && primeiroFoiUtil_) &&
             MochilaNaoPassaDe(inst_, k, mochila_, ValorQueNaoServe(k, d, t, inutil)))
             continue;
         const double F = MochilaOrdenada(inst_, k, padrao_, mochila_, &itensPadrao_);
         const double G = inst_.ComprimentoObjeto[k] - F - VetorDual_[m_ + k];
+        if (primeiro) primeiroFoiUtil_ = !inutil(G);
         if (G < d || (G == d && k < t)) {
             d = G;
             t = k;
