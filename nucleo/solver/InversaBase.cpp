@@ -601,14 +601,6 @@ bool InversaBase::AdiantaColuna() {
     return false;
 }
 
-void InversaBase::AdiantaColunas(const int* indices, int n) {
-    for (int j = 0; j < n; ++j) {
-        const int q = compacta_[static_cast<std::size_t>(indices[j])];
-        assert(q != 0);
-        PoeEmDia(q);
-    }
-}
-
 void InversaBase::PoeEmDiaBloco(int b) {
     const int bloco = TamanhoDoBloco();
     const int fim = std::min(nc_, (b + 1) * bloco);

@@ -58,8 +58,8 @@ public:
                           double* y);
     // The same in short steps, for a caller with time to spare before it knows whether it
     // needs that column: IniciaColuna, then PassoColuna until it returns false (y is then
-    // complete). Nothing else may use the inverse in between but AdiantaColuna and
-    // AdiantaColunas; a ColunaAtualizada or another IniciaColuna drops the steps under way.
+    // complete). Nothing else may use the inverse in between but AdiantaColuna; a
+    // ColunaAtualizada or another IniciaColuna drops the steps under way.
     // naoNulos and c are read as the steps go.
     void IniciaColuna(const std::vector<int>& naoNulos, const double* c, int colunaObjeto,
                       double* y);
@@ -81,10 +81,6 @@ public:
     // would otherwise be spent waiting: the next updated column and pivot row then have less
     // to apply. Only the speed depends on it.
     bool AdiantaColuna();
-
-    // Brings the columns of these indices (none inert) up to date ahead of an updated column
-    // that will likely read them. Only the speed depends on it.
-    void AdiantaColunas(const int* indices, int n);
 
     // The awake rows, in increasing order (never an inert one). y of PreparaPivo must be the
     // last ColunaAtualizada's, which left no asleep row where it is not 0.
