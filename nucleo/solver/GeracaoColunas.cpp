@@ -230,7 +230,6 @@ private:
     bool LePrevia();
     bool Especula();
     bool UsaEspeculacao(int t, double& theta, int& r);
-    void OrdenaItensDoMelhor();
 
     void IniciaAuxiliar();
     void TomaProcessadorLivre();
@@ -273,7 +272,7 @@ private:
     Vetor padrao_;
     Vetor melhorPadrao_;
     std::vector<int> itensPadrao_;  // the items with pieces in padrao_, in no set order
-    std::vector<int> itensMelhor_;  // those of melhorPadrao_: sorted once it enters
+    std::vector<int> itensMelhor_;  // those of melhorPadrao_, likewise
     std::vector<double> limiteInferior_;  // per object type, for the pricing order
     std::vector<int> ordemTipos_;
     std::vector<double> limitanteTipo_;     // knapsack bound per object type
@@ -454,8 +453,9 @@ void Simplex::EntraFolga(int t) {
     naoNulos_.clear();
 }
 
-// The pattern's column; `itens`, its items with pieces in increasing order, spare reading all
-// of the pattern, which the helper may have written.
+// The pattern's column; `itens`, its items with pieces, spare reading all of the pattern,
+// which the helper may have written. They are kept in increasing order, as the updated
+// column sums them.
 void Simplex::EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, int t) {
     double* c = ColunaEntrante_.base1();
     const std::int32_t* pecas = padrao.base1();
@@ -463,6 +463,7 @@ void Simplex::EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, in
     for (const int i : itens) c[i] = pecas[i];
     c[m_ + t] = 1;
     naoNulos_.assign(itens.begin(), itens.end());
+    std::sort(naoNulos_.begin(), naoNulos_.end());
 }
 
 // The pricing's best pattern so far, of type t, for the main thread (Especula).
@@ -497,10 +498,8 @@ bool Simplex::LePrevia() {
     std::atomic_thread_fence(std::memory_order_acquire);
     if (previa_.versao.load(std::memory_order_relaxed) != v) return false;
     previaVista_ = v;
-    // In item order, as the pivot's own updated column sums them (a few: by insertion).
-    for (std::size_t j = 1; j < e.lidos.size(); ++j)
-        for (std::size_t i = j; i > 0 && e.lidos[i - 1].first > e.lidos[i].first; --i)
-            std::swap(e.lidos[i - 1], e.lidos[i]);
+    // In item order, as the pivot's own updated column sums them.
+    std::sort(e.lidos.begin(), e.lidos.end());
     double* c = e.coluna.base1();
     std::fill(c + 1, c + n_ + 1, 0.0);
     e.itens.clear();
@@ -542,9 +541,10 @@ bool Simplex::Especula() {
 // been looked at.
 bool Simplex::UsaEspeculacao(int t, double& theta, int& r) {
     Especulacao& e = especulacao_;
-    const bool mesma = e.etapa != Especulacao::Etapa::Nenhuma && !ciclando_ && e.t == t &&
-                       e.versao == previa_.versao.load(std::memory_order_acquire);
-    previaVista_ = previa_.versao.load(std::memory_order_relaxed);
+    const std::uint32_t versao = previa_.versao.load(std::memory_order_acquire);
+    const bool mesma =
+        e.etapa != Especulacao::Etapa::Nenhuma && !ciclando_ && e.t == t && e.versao == versao;
+    previaVista_ = versao;
     if (mesma) {
         if (e.etapa == Especulacao::Etapa::Coluna)
             while (InversaBase_.PassoColuna()) {
@@ -559,22 +559,6 @@ bool Simplex::UsaEspeculacao(int t, double& theta, int& r) {
     }
     e.etapa = Especulacao::Etapa::Nenhuma;
     return mesma;
-}
-
-// itensMelhor_ in increasing order, as the updated column sums them, by the thread that
-// priced the pattern (a few items: by insertion).
-void Simplex::OrdenaItensDoMelhor() {
-    int* v = itensMelhor_.data();
-    const int n = static_cast<int>(itensMelhor_.size());
-    for (int j = 1; j < n; ++j) {
-        const int x = v[j];
-        int i = j - 1;
-        while (i >= 0 && v[i] > x) {
-            v[i + 1] = v[i];
-            --i;
-        }
-        v[i + 1] = x;
-    }
 }
 
 // One knapsack per object type with prices l(i) + pi(i) and bounds = demand; the most
@@ -596,7 +580,6 @@ void Simplex::PrecificaPadroes(double& d, int& t) {
     // Only a reduced cost of -1e-5 or less is ever used (anything above sends the solve to
     // the second pricing), so types that cannot reach it need no knapsack.
     MelhorTipo(kCustoReduzidoInicial, [](double limite) { return limite > -kTolerancia; }, d, t);
-    if (t != 0 && !(d > -kTolerancia)) OrdenaItensDoMelhor();  // it enters
 }
 
 // The most negative reduced cost over the object types, the lowest k among equals, as if
@@ -747,7 +730,6 @@ bool Simplex::SegundaPrecificacao(double& d, int& t) {
     if (tipo == 0 || !(menor < -kTolerancia)) return false;
     d = menor;
     t = tipo;
-    OrdenaItensDoMelhor();
     return true;
 }
 

@@ -400,9 +400,7 @@ void InversaBase::PoeEmDia(int q, int maximo) {
     int linhas[kGrupo];
     int G = 0;
     int aplicadas = 0;
-    // The ring's places follow the pivots: stepped, not divided for, pivot by pivot.
-    int s = Vaga(p);
-    for (; p < total_ && aplicadas < maximo; ++p, s = s + 1 == atraso_ ? 0 : s + 1) {
+    for (int s = Vaga(p); p < total_ && aplicadas < maximo; ++p, s = VagaSeguinte(s)) {
         const double v = pPendente(s)[q];
         // A zero entry of the pivot row adds nothing to the column.
         if (v == 0) continue;
@@ -432,8 +430,8 @@ void InversaBase::LinhaAtual(int rq, double* linha) {
     const std::uint64_t desde = total_ > atraso ? total_ - atraso : 0;
     MudancaLinha mudancas[kAtrasoMaximo];
     int numMudancas = 0;
-    int s = Vaga(desde);  // stepped with p, as in PoeEmDia
-    for (std::uint64_t p = desde; p < total_; ++p, s = s + 1 == atraso_ ? 0 : s + 1) {
+    int s = Vaga(desde);
+    for (std::uint64_t p = desde; p < total_; ++p, s = VagaSeguinte(s)) {
         const bool troca = linhaPendente_[static_cast<std::size_t>(s)] == rq;
         const double y = yPendente(s)[rq];
         if (troca || y != 0) mudancas[numMudancas++] = {pPendente(s), y, troca, p};

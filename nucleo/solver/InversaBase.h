@@ -91,6 +91,9 @@ private:
     double* yPendente(int s) { return yPendente_.data() + static_cast<std::size_t>(s) * passo_; }
     double* pPendente(int s) { return pPendente_.data() + static_cast<std::size_t>(s) * passo_; }
     int Vaga(std::uint64_t pivo) const { return static_cast<int>(pivo % static_cast<std::uint64_t>(atraso_)); }
+    // The place after s: the places follow the pivots, so a walk over them steps instead of
+    // dividing for each.
+    int VagaSeguinte(int s) const { return s + 1 == atraso_ ? 0 : s + 1; }
     // Applies the pivots column q (a stored position) still lacks, or only the first
     // `maximo` of them that change it (by default all).
     void PoeEmDia(int q, int maximo = 1 << 30);
