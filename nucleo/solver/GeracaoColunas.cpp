@@ -536,8 +536,8 @@ bool Simplex::Especula() {
 }
 
 // When the pattern that enters (of type t, from the helper) is the one the steps were for:
-// they are finished, their updated column becomes the pivot's, and r and theta are their
-// ratio test's. Whatever the outcome, the steps are over and every pattern shown so far has
+// they are finished, their entering and updated columns become the pivot's, and r and theta
+// are their ratio test's. Whatever the outcome, the steps are over and every pattern shown so far has
 // been looked at.
 bool Simplex::UsaEspeculacao(int t, double& theta, int& r) {
     Especulacao& e = especulacao_;
@@ -550,6 +550,10 @@ bool Simplex::UsaEspeculacao(int t, double& theta, int& r) {
             while (InversaBase_.PassoColuna()) {
             }
         std::swap(ColunaAtualizada_, e.y);
+        // The pattern shown is the one that enters: its column, made here, is the pivot's
+        // (not read again from what the helper wrote, on the other processor).
+        std::swap(ColunaEntrante_, e.coluna);
+        std::swap(naoNulos_, e.itens);
         if (e.etapa == Especulacao::Etapa::Pronta) {
             r = e.r;
             theta = e.theta;
@@ -869,11 +873,10 @@ FimSolucao Simplex::Resolve(double penalidade) {
             if (!opcoes_.segundaPrecificacao || !SegundaPrecificacao(d, t)) break;
             ++pivosSegunda_;
         }
-        if (!folga) EntraPadrao(melhorPadrao_, itensMelhor_, t);
-
         double theta = 0;
         int r = 0;
         if (folga || !UsaEspeculacao(t, theta, r)) {
+            if (!folga) EntraPadrao(melhorPadrao_, itensMelhor_, t);
             AtualizaColuna(t);
             if (ciclando_)
                 r = TesteRazaoLexicografico(theta);

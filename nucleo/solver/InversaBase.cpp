@@ -304,6 +304,7 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     aplicados_.assign(t, 0);
     emDiaBloco_.assign(static_cast<std::size_t>(atraso), 0);
     total_ = 0;
+    preparado_ = {};
     PoeComoNoInicio();
 }
 
@@ -328,6 +329,7 @@ void InversaBase::Zera() {
     std::fill(emDiaBloco_.begin(), emDiaBloco_.end(), 0);
     std::fill(yPendente_.begin(), yPendente_.end(), 0.0);
     total_ = 0;
+    preparado_ = {};
     PoeComoNoInicio();
 }
 
@@ -551,7 +553,6 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo) {
     }
     const int s = Vaga(total_);
     double* P = pPendente(s);
-    double* Y = yPendente(s);
 #ifdef TIRVANO_X86
     if (vetor_ >= 1)
         NovaLinhaAvx2(P, linha, yr, nc);
@@ -559,13 +560,24 @@ void InversaBase::PreparaPivo(int r, const double* y, double* pivo) {
 #endif
         for (int q = 1; q <= nc; ++q) P[q] = -linha[q] / yr;
     for (int q = 1; q <= nc; ++q) pivo[guardada_[static_cast<std::size_t>(q)]] = P[q];
-    // Asleep rows are 0 in every pending updated column: written only where awake.
-    for (int v = 1; v <= acordadas_; ++v) Y[v] = y[linhaNaVaga_[static_cast<std::size_t>(v)]];
-    Y[rq] = 0;  // the pivot row is replaced, not added to
-    linhaPendente_[static_cast<std::size_t>(s)] = rq;
-    ++total_;
     // -(-a) / y(r) is exactly -(-a / y(r)): an inert column stays the mirror's negative.
     for (const int i : inertes_) pivo[i] = -pivo[espelho_];
+    // The rest of the pivot's record waits for AplicaPivo: the caller's duals need only the
+    // row.
+    preparado_ = {y, rq};
+}
+
+void InversaBase::RegistraPivo() {
+    assert(preparado_.y != nullptr);
+    const int s = Vaga(total_);
+    double* Y = yPendente(s);
+    const double* y = preparado_.y;
+    // Asleep rows are 0 in every pending updated column: written only where awake.
+    for (int v = 1; v <= acordadas_; ++v) Y[v] = y[linhaNaVaga_[static_cast<std::size_t>(v)]];
+    Y[preparado_.rq] = 0;  // the pivot row is replaced, not added to
+    linhaPendente_[static_cast<std::size_t>(s)] = preparado_.rq;
+    ++total_;
+    preparado_ = {};
 }
 
 void InversaBase::SomaOndeNaoNulo(double* destino, const double* v, double fator) const {
@@ -580,6 +592,7 @@ void InversaBase::SomaOndeNaoNulo(double* destino, const double* v, double fator
 }
 
 void InversaBase::AplicaPivo() {
+    RegistraPivo();
     // Each column in turn, once every atraso_ pivots: the columns in blocks of about
     // nc / atraso_, neighbours together, block total mod atraso_ now.
     PoeEmDiaBloco(static_cast<int>(total_ % static_cast<std::uint64_t>(atraso_)));

@@ -66,9 +66,10 @@ public:
     bool PassoColuna();
 
     // The pivot on row r with the updated column y (y[r] != 0, r not inert), in two steps.
-    // PreparaPivo: the new row r, -row r / y[r], into pivo[1..n]. AplicaPivo: the columns
-    // whose turn it is take their pending pivots. In between the caller may do work that
-    // touches neither the inverse nor y and pivo.
+    // PreparaPivo: the new row r, -row r / y[r], into pivo[1..n]. AplicaPivo: the pivot is
+    // recorded (y is read again then) and the columns whose turn it is take their pending
+    // pivots. In between the caller may do work that touches neither the inverse nor y and
+    // pivo.
     void PreparaPivo(int r, const double* y, double* pivo);
     void AplicaPivo();
 
@@ -105,6 +106,12 @@ private:
     // asleep one.
     void Acorda(int v);
     void PoeComoNoInicio();
+    // The pivot PreparaPivo left to record: its updated column and pivot row (a place).
+    struct PivoPreparado {
+        const double* y = nullptr;
+        int rq = 0;
+    } preparado_;
+    void RegistraPivo();
     void PoeAcordadas(int acordadas);
 
     int n_ = 0;
