@@ -144,7 +144,66 @@ private:
 };
 
 // Working data of one solve: the kernel's arrays plus the pricing's.
-class Simplex {
+// A pattern one thread shows the other while it goes on working: its type, items and
+// pieces. A sequence lock: the version is odd while it is written, and a copy read across a
+// change is dropped. In 8-byte words from the start of a cache line: the version, the type
+// and number of items, then an (item, pieces) pair per item, so that a pattern of up to six
+// items is written to one line. (The reader's copy of every line written goes stale, and
+// the writer's stores wait for it to go, line by line.)
+class PreviaPadrao {
+public:
+    void Dimensiona(int m) {
+        constexpr std::size_t kPorLinha = 64 / sizeof(std::uint64_t);
+        palavras_ = std::vector<std::atomic<std::uint64_t>>(static_cast<std::size_t>(m) + 2 +
+                                                            kPorLinha);
+        const auto endereco = reinterpret_cast<std::uintptr_t>(palavras_.data());
+        inicio_ = (64 - endereco % 64) % 64 / sizeof(std::uint64_t);
+    }
+    std::uint32_t Versao() const {
+        return static_cast<std::uint32_t>(palavra(0).load(std::memory_order_acquire));
+    }
+    // Shows a pattern of type t: n items, item(j) and pecas(j) for j = 0..n-1.
+    template <typename Item, typename Pecas>
+    void Escreve(int t, int n, Item item, Pecas pecas) {
+        const auto v = static_cast<std::uint32_t>(palavra(0).load(std::memory_order_relaxed));
+        palavra(0).store(static_cast<std::uint32_t>(v + 1), std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_release);
+        palavra(1).store(Par(t, n), std::memory_order_relaxed);
+        for (int j = 0; j < n; ++j)
+            palavra(2 + static_cast<std::size_t>(j)).store(Par(item(j), pecas(j)),
+                                                           std::memory_order_relaxed);
+        palavra(0).store(static_cast<std::uint32_t>(v + 2), std::memory_order_release);
+    }
+    // The pattern of version v (even, from Versao) into t and `lidos` (item, pieces); false
+    // when it changed meanwhile.
+    bool Le(std::uint32_t v, int& t, std::vector<std::pair<int, int>>& lidos) const {
+        const std::uint64_t cabeca = palavra(1).load(std::memory_order_relaxed);
+        t = Primeiro(cabeca);
+        const int n = Segundo(cabeca);
+        lidos.clear();
+        for (int j = 0; j < n; ++j) {
+            const std::uint64_t par =
+                palavra(2 + static_cast<std::size_t>(j)).load(std::memory_order_relaxed);
+            lidos.emplace_back(Primeiro(par), Segundo(par));
+        }
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return static_cast<std::uint32_t>(palavra(0).load(std::memory_order_relaxed)) == v;
+    }
+
+private:
+    static std::uint64_t Par(int a, int b) {
+        return (std::uint64_t{static_cast<std::uint32_t>(a)} << 32) | static_cast<std::uint32_t>(b);
+    }
+    static int Primeiro(std::uint64_t par) { return static_cast<int>(static_cast<std::uint32_t>(par >> 32)); }
+    static int Segundo(std::uint64_t par) { return static_cast<int>(static_cast<std::uint32_t>(par)); }
+    std::atomic<std::uint64_t>& palavra(std::size_t i) { return palavras_[inicio_ + i]; }
+    const std::atomic<std::uint64_t>& palavra(std::size_t i) const { return palavras_[inicio_ + i]; }
+
+    std::vector<std::atomic<std::uint64_t>> palavras_;
+    std::size_t inicio_ = 0;  // the word at the start of a line
+};
+
+class Simplex final : private ObservadorMochila {
 public:
     Simplex(const Instancia& inst, SolucaoCorte& sol, const Vetor& demanda, const Vetor& estoque,
             const OpcoesGeracao& opcoes)
@@ -175,8 +234,7 @@ public:
         padrao_ = Vetor(m_);
         itensPadrao_.reserve(static_cast<std::size_t>(m_));
         itensMelhor_.reserve(static_cast<std::size_t>(m_));
-        previa_.itens = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(m_));
-        previa_.pecas = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(m_));
+        previa_.Dimensiona(m_);
         especulacao_.itens.reserve(static_cast<std::size_t>(m_));
         especulacao_.lidos.reserve(static_cast<std::size_t>(m_));
         especulacao_.coluna = VetorReal(n_);
@@ -227,6 +285,7 @@ private:
     double ValorQueNaoServe(int k, double d, int t, Inutil inutil) const;
     void EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, int t);
     void PublicaPrevia(int t);
+    void Melhorou(double valor, const EspacoMochila& espaco, int numMelhor) override;
     bool LePrevia();
     bool Especula();
     bool UsaEspeculacao(int t, double& theta, int& r);
@@ -277,6 +336,14 @@ private:
     std::vector<int> ordemTipos_;
     std::vector<double> limitanteTipo_;     // knapsack bound per object type
     bool primeiroFoiUtil_ = false;  // the first type solved in the last pricing was of use
+    // The type whose knapsack runs, and the best (d, t) before it: what Melhorou compares a
+    // better pattern with; whether it showed one.
+    struct CandidatoPrevia {
+        int k = 0;
+        double d = 0;
+        int t = 0;
+        bool mostrou = false;
+    } candidato_;
     EspacoMochila mochila_;
     // With two threads the next round's pattern pricing runs on a helper while this one
     // applies the pivot to the inverse (it reads only the duals); its result lands here.
@@ -284,15 +351,8 @@ private:
     int tAuxiliar_ = 0;
 
     // The best pattern so far of the pricing under way (its type, items and pieces): the
-    // last one shown is the one that enters. A sequence lock: the version is odd while it is
-    // written, and a copy read across a change is dropped.
-    struct PreviaPadrao {
-        std::atomic<std::uint32_t> versao{0};
-        std::atomic<int> tipo{0};
-        std::atomic<int> numItens{0};
-        std::unique_ptr<std::atomic<int>[]> itens, pecas;
-    };
-    alignas(64) PreviaPadrao previa_;
+    // last one shown is the one that enters.
+    PreviaPadrao previa_;
     // This thread's updated column and ratio test for the helper's best pattern so far, made
     // in steps while it waits (the steps also bring that pattern's columns of the inverse up
     // to date first): when that pattern enters, the pivot takes them as they are, or
@@ -325,7 +385,12 @@ private:
 
 void Simplex::IniciaAuxiliar() {
     escolhaAuxiliar_ = EscolhaAuxiliar{};
-    auxiliar_.emplace([this] { PrecificaPadroes(dAuxiliar_, tAuxiliar_); });
+    auxiliar_.emplace([this] {
+        // The knapsacks show their better patterns as they find them (Melhorou).
+        mochila_.observador = this;
+        PrecificaPadroes(dAuxiliar_, tAuxiliar_);
+        mochila_.observador = nullptr;
+    });
 }
 
 // Takes a processor the run has free, when there is one, and starts the helper on it.
@@ -466,37 +531,36 @@ void Simplex::EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, in
     std::sort(naoNulos_.begin(), naoNulos_.end());
 }
 
-// The pricing's best pattern so far, of type t, for the main thread (Especula).
+// The pricing's best pattern so far, of type t.
 void Simplex::PublicaPrevia(int t) {
-    const std::uint32_t v = previa_.versao.load(std::memory_order_relaxed);
-    previa_.versao.store(v + 1, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_release);
-    previa_.tipo.store(t, std::memory_order_relaxed);
-    previa_.numItens.store(static_cast<int>(itensMelhor_.size()), std::memory_order_relaxed);
-    for (std::size_t j = 0; j < itensMelhor_.size(); ++j) {
-        const int i = itensMelhor_[j];
-        previa_.itens[j].store(i, std::memory_order_relaxed);
-        previa_.pecas[j].store(melhorPadrao_[i], std::memory_order_relaxed);
-    }
-    previa_.versao.store(v + 2, std::memory_order_release);
+    previa_.Escreve(
+        t, static_cast<int>(itensMelhor_.size()),
+        [this](int j) { return itensMelhor_[static_cast<std::size_t>(j)]; },
+        [this](int j) { return melhorPadrao_[itensMelhor_[static_cast<std::size_t>(j)]]; });
+}
+
+// A better pattern the knapsack of the type under way has just found: shown when the type
+// would win with it, as the knapsack's result if the search ended now. Its reduced cost only
+// falls as the search goes on, so once one is shown so are the later ones, and the last one
+// shown is the knapsack's result, which then wins.
+void Simplex::Melhorou(double valor, const EspacoMochila& espaco, int numMelhor) {
+    CandidatoPrevia& c = candidato_;
+    const double G = inst_.ComprimentoObjeto[c.k] - valor - VetorDual_[m_ + c.k];
+    if (!(G < c.d || (G == c.d && c.k < c.t))) return;
+    previa_.Escreve(
+        c.k, numMelhor, [&espaco](int j) { return ItemDoMelhor(espaco, j + 1); },
+        [&espaco](int j) { return static_cast<int>(PecasDoMelhor(espaco, j + 1)); });
+    c.mostrou = true;
 }
 
 // A pattern shown since the last look, when there is one (and not while it is rewritten):
 // its entering column, and the first step of its updated column.
 bool Simplex::LePrevia() {
-    const std::uint32_t v = previa_.versao.load(std::memory_order_acquire);
+    const std::uint32_t v = previa_.Versao();
     if ((v & 1) != 0 || v == previaVista_) return false;
     Especulacao& e = especulacao_;
-    const int t = previa_.tipo.load(std::memory_order_relaxed);
-    const int n = previa_.numItens.load(std::memory_order_relaxed);
-    e.lidos.clear();
-    for (int j = 0; j < n; ++j) {
-        const auto q = static_cast<std::size_t>(j);
-        e.lidos.emplace_back(previa_.itens[q].load(std::memory_order_relaxed),
-                             previa_.pecas[q].load(std::memory_order_relaxed));
-    }
-    std::atomic_thread_fence(std::memory_order_acquire);
-    if (previa_.versao.load(std::memory_order_relaxed) != v) return false;
+    int t = 0;
+    if (!previa_.Le(v, t, e.lidos)) return false;
     previaVista_ = v;
     // In item order, as the pivot's own updated column sums them.
     std::sort(e.lidos.begin(), e.lidos.end());
@@ -541,7 +605,7 @@ bool Simplex::Especula() {
 // been looked at.
 bool Simplex::UsaEspeculacao(int t, double& theta, int& r) {
     Especulacao& e = especulacao_;
-    const std::uint32_t versao = previa_.versao.load(std::memory_order_acquire);
+    const std::uint32_t versao = previa_.Versao();
     const bool mesma =
         e.etapa != Especulacao::Etapa::Nenhuma && !ciclando_ && e.t == t && e.versao == versao;
     previaVista_ = versao;
@@ -665,6 +729,7 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
         if (opcoes_.limiteTrabalho == 0 && !(primeiro && primeiroFoiUtil_) &&
             MochilaNaoPassaDe(inst_, k, mochila_, ValorQueNaoServe(k, d, t, inutil)))
             continue;
+        candidato_ = {k, d, t, false};
         const double F = MochilaOrdenada(inst_, k, padrao_, mochila_, &itensPadrao_);
         const double G = inst_.ComprimentoObjeto[k] - F - VetorDual_[m_ + k];
         if (primeiro) primeiroFoiUtil_ = !inutil(G);
@@ -674,7 +739,8 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
             // Traded, not copied: the next knapsack writes all of padrao_ anyway.
             std::swap(melhorPadrao_, padrao_);
             std::swap(itensMelhor_, itensPadrao_);
-            PublicaPrevia(k);
+            // Shown already when the knapsack showed its patterns: the last one is this.
+            if (!candidato_.mostrou) PublicaPrevia(k);
         }
         if (primeiro) {
             // (d, t) only falls: a type that would stop the loop now would stop it later.
@@ -838,7 +904,7 @@ FimSolucao Simplex::Resolve(double penalidade) {
     pivos_ = 0;
     pivosSegunda_ = 0;
     especulacao_.etapa = Especulacao::Etapa::Nenhuma;
-    previaVista_ = previa_.versao.load(std::memory_order_relaxed);
+    previaVista_ = previa_.Versao();
 
     bool precificada = false;  // this round's pattern pricing ran on the helper
     for (;;) {

@@ -859,7 +859,8 @@ public:
           pAtiva_(e.pilhaAtiva.data()),
           pQuant_(e.pilhaQuant.data()), pComp_(e.pilhaComprimento.data()),
           pValor_(e.pilhaValor.data()), mAtiva_(e.melhorAtiva.data()),
-          mQuant_(e.melhorQuant.data()), espaco_(e), comRelaxacao_(e.limitanteUtil),
+          mQuant_(e.melhorQuant.data()), espaco_(e), observador_(e.observador),
+          comRelaxacao_(e.limitanteUtil),
           margem_(e.limitanteUtil ? MargemArredondamento(e, L) : 0) {}
 
     double Executa() {
@@ -954,6 +955,8 @@ private:
             numMelhor_ = topo_;
             std::copy(pAtiva_ + 1, pAtiva_ + topo_ + 1, mAtiva_ + 1);
             std::copy(pQuant_ + 1, pQuant_ + topo_ + 1, mQuant_ + 1);
+            if (observador_ != nullptr) [[unlikely]]
+                observador_->Melhorou(v, espaco_, topo_);
         }
     }
 
@@ -1056,6 +1059,7 @@ private:
     int* mAtiva_;
     std::int64_t* mQuant_;
     EspacoMochila& espaco_;
+    ObservadorMochila* const observador_;
     const bool comRelaxacao_;
     const double margem_;
     int topo_ = 0;
@@ -1160,6 +1164,15 @@ auto ComEnumeracao(EspacoMochila& e, std::int64_t L, F f) {
 
 }  // namespace
 
+int ItemDoMelhor(const EspacoMochila& e, int q) {
+    const int pos = e.ativas[static_cast<std::size_t>(e.melhorAtiva[static_cast<std::size_t>(q)])];
+    return e.itemDaPosicao[static_cast<std::size_t>(pos)];
+}
+
+std::int64_t PecasDoMelhor(const EspacoMochila& e, int q) {
+    return e.melhorQuant[static_cast<std::size_t>(q)];
+}
+
 double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& e,
                        std::vector<int>* itens) {
     assert(e.m == inst.m);
@@ -1186,9 +1199,8 @@ double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochil
 
     // RestauraOrdem: the best pattern back in input item order (every count kept is nonzero).
     for (int q = 1; q <= numMelhor; ++q) {
-        const int pos = e.ativas[static_cast<std::size_t>(e.melhorAtiva[static_cast<std::size_t>(q)])];
-        const int item = e.itemDaPosicao[static_cast<std::size_t>(pos)];
-        saida[item] = static_cast<std::int32_t>(e.melhorQuant[static_cast<std::size_t>(q)]);
+        const int item = ItemDoMelhor(e, q);
+        saida[item] = static_cast<std::int32_t>(PecasDoMelhor(e, q));
         if (itens != nullptr) itens->push_back(item);
     }
     return melhorValor;

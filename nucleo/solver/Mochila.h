@@ -21,6 +21,20 @@ namespace tirvano {
 double Mochila(const Instancia& inst, const VetorReal& preco, Vetor& padrao, const Vetor& limite,
                int k);
 
+struct EspacoMochila;
+
+// Told of each strictly better pattern MochilaOrdenada's search finds, as it finds it: a
+// caller on another thread that waits for the result can start on it. `numMelhor` entries:
+// ItemDoMelhor and PecasDoMelhor read them (q = 1..numMelhor) during the call only. The last
+// call of a search is for the pattern it returns.
+class ObservadorMochila {
+public:
+    virtual void Melhorou(double valor, const EspacoMochila& espaco, int numMelhor) = 0;
+
+protected:
+    ~ObservadorMochila() = default;
+};
+
 // Reusable working storage of the knapsack, so that a caller pricing many object types with
 // the same prices sorts once and allocates nothing per call. The three steps below give
 // exactly the result of Mochila (with no limit on the patterns enumerated):
@@ -120,6 +134,8 @@ struct EspacoMochila {
     // Polled every few thousand patterns of the enumeration, which can run long on
     // extreme data.
     const Cancelamento* cancelamento = nullptr;
+    // Told of the better patterns as MochilaOrdenada finds them (none: not told).
+    ObservadorMochila* observador = nullptr;
     // For callers that trade optimality for a bounded time: when nonzero, the enumeration
     // stops after this many patterns and returns the best one met so far (then the result
     // is no longer proven optimal). Zero: no limit, the exact search.
@@ -147,6 +163,10 @@ void FixaLimites(const Vetor& limite, EspacoMochila& espaco);
 // those: the ones left out count only as the next ratio after a position, for the bound of
 // the enumeration. Results are unchanged.
 void RestringeItens(const Instancia& inst, const Vetor& limiteMaximo, EspacoMochila& espaco);
+
+// The item and pieces of entry q of the pattern an ObservadorMochila is told of.
+int ItemDoMelhor(const EspacoMochila& espaco, int q);
+std::int64_t PecasDoMelhor(const EspacoMochila& espaco, int q);
 
 // When `itens` is given, it receives the items with pieces in the pattern, in no set order.
 double MochilaOrdenada(const Instancia& inst, int k, Vetor& padrao, EspacoMochila& espaco,

@@ -230,9 +230,23 @@ TEST(Mochila, EspacoReutilizadoDaOMesmoResultado) {
     }
 }
 
+// What an observer of the search is told: the values, and the last pattern.
+struct Anotador final : ObservadorMochila {
+    int m = 0;
+    std::vector<double> valores;
+    Vetor ultimo;
+    void Melhorou(double valor, const EspacoMochila& espaco, int numMelhor) override {
+        valores.push_back(valor);
+        ultimo = Vetor(m);
+        for (int q = 1; q <= numMelhor; ++q)
+            ultimo[ItemDoMelhor(espaco, q)] = static_cast<int>(PecasDoMelhor(espaco, q));
+    }
+};
+
 // Over many rounds of new prices and bounds, some zero, one workspace gives what a fresh one
 // does: nothing found for one round's bounds (the jumps over longer items among them) is used
-// in a later one, not even when the count of rounds wraps around.
+// in a later one, not even when the count of rounds wraps around. Every other round an
+// observer is told of ever better patterns, the last one the result.
 TEST(Mochila, EspacoReutilizadoEmMuitasRodadas) {
     std::mt19937 gerador(7);
     const auto sorteia = [&gerador](int a, int b) {
@@ -254,13 +268,27 @@ TEST(Mochila, EspacoReutilizadoEmMuitasRodadas) {
             }
             OrdenaPorRazao(inst, preco, espaco);
             FixaLimites(limite, espaco);
+            Anotador anotador;
+            anotador.m = inst.m;
+            espaco.observador = rodada % 2 == 1 ? &anotador : nullptr;
             for (int k = 1; k <= inst.Nb; ++k) {
                 Vetor separado, reutilizado;
                 std::vector<int> itens{99};  // whatever it held before is replaced
                 const double v = Mochila(inst, preco, separado, limite, k);
+                anotador.valores.clear();
                 EXPECT_EQ(MochilaOrdenada(inst, k, reutilizado, espaco, &itens), v)
                     << rodada << " " << k;
                 EXPECT_EQ(reutilizado, separado) << rodada << " " << k;
+                if (espaco.observador != nullptr && v > 0) {
+                    ASSERT_FALSE(anotador.valores.empty()) << rodada << " " << k;
+                    EXPECT_TRUE(std::is_sorted(anotador.valores.begin(), anotador.valores.end()) &&
+                                std::adjacent_find(anotador.valores.begin(),
+                                                   anotador.valores.end()) ==
+                                    anotador.valores.end())
+                        << rodada << " " << k;
+                    EXPECT_EQ(anotador.valores.back(), v) << rodada << " " << k;
+                    EXPECT_EQ(anotador.ultimo, separado) << rodada << " " << k;
+                }
                 // The items with pieces, each once.
                 std::vector<int> comPecas;
                 for (int i = 1; i <= inst.m; ++i)
