@@ -147,43 +147,46 @@ private:
 // A pattern one thread shows the other while it goes on working: its type, items and
 // pieces. A sequence lock: the version is odd while it is written, and a copy read across a
 // change is dropped. In 8-byte words from the start of a cache line: the version, the type
-// and number of items, then an (item, pieces) pair per item, so that a pattern of up to six
-// items is written to one line. (The reader's copy of every line written goes stale, and
+// and number of items, the pattern's reduced cost, then an (item, pieces) pair per item, so
+// that a pattern of up to five items is written to one line. (The reader's copy of every line written goes stale, and
 // the writer's stores wait for it to go, line by line.)
 class PreviaPadrao {
 public:
     void Dimensiona(int m) {
         constexpr std::size_t kPorLinha = 64 / sizeof(std::uint64_t);
-        palavras_ = std::vector<std::atomic<std::uint64_t>>(static_cast<std::size_t>(m) + 2 +
-                                                            kPorLinha);
+        palavras_ = std::vector<std::atomic<std::uint64_t>>(static_cast<std::size_t>(m) +
+                                                            kCabeca + kPorLinha);
         const auto endereco = reinterpret_cast<std::uintptr_t>(palavras_.data());
         inicio_ = (64 - endereco % 64) % 64 / sizeof(std::uint64_t);
     }
     std::uint32_t Versao() const {
         return static_cast<std::uint32_t>(palavra(0).load(std::memory_order_acquire));
     }
-    // Shows a pattern of type t: n items, item(j) and pecas(j) for j = 0..n-1.
+    // Shows a pattern of type t and reduced cost d: n items, item(j) and pecas(j) for
+    // j = 0..n-1.
     template <typename Item, typename Pecas>
-    void Escreve(int t, int n, Item item, Pecas pecas) {
+    void Escreve(int t, double d, int n, Item item, Pecas pecas) {
         const auto v = static_cast<std::uint32_t>(palavra(0).load(std::memory_order_relaxed));
         palavra(0).store(static_cast<std::uint32_t>(v + 1), std::memory_order_relaxed);
         std::atomic_thread_fence(std::memory_order_release);
         palavra(1).store(Par(t, n), std::memory_order_relaxed);
+        palavra(2).store(std::bit_cast<std::uint64_t>(d), std::memory_order_relaxed);
         for (int j = 0; j < n; ++j)
-            palavra(2 + static_cast<std::size_t>(j)).store(Par(item(j), pecas(j)),
-                                                           std::memory_order_relaxed);
+            palavra(kCabeca + static_cast<std::size_t>(j))
+                .store(Par(item(j), pecas(j)), std::memory_order_relaxed);
         palavra(0).store(static_cast<std::uint32_t>(v + 2), std::memory_order_release);
     }
-    // The pattern of version v (even, from Versao) into t and `lidos` (item, pieces); false
-    // when it changed meanwhile.
-    bool Le(std::uint32_t v, int& t, std::vector<std::pair<int, int>>& lidos) const {
+    // The pattern of version v (even, from Versao) into t, d and `lidos` (item, pieces);
+    // false when it changed meanwhile.
+    bool Le(std::uint32_t v, int& t, double& d, std::vector<std::pair<int, int>>& lidos) const {
         const std::uint64_t cabeca = palavra(1).load(std::memory_order_relaxed);
         t = Primeiro(cabeca);
         const int n = Segundo(cabeca);
+        d = std::bit_cast<double>(palavra(2).load(std::memory_order_relaxed));
         lidos.clear();
         for (int j = 0; j < n; ++j) {
             const std::uint64_t par =
-                palavra(2 + static_cast<std::size_t>(j)).load(std::memory_order_relaxed);
+                palavra(kCabeca + static_cast<std::size_t>(j)).load(std::memory_order_relaxed);
             lidos.emplace_back(Primeiro(par), Segundo(par));
         }
         std::atomic_thread_fence(std::memory_order_acquire);
@@ -191,6 +194,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kCabeca = 3;  // words before the items
     static std::uint64_t Par(int a, int b) {
         return (std::uint64_t{static_cast<std::uint32_t>(a)} << 32) | static_cast<std::uint32_t>(b);
     }
@@ -239,6 +243,7 @@ public:
         especulacao_.lidos.reserve(static_cast<std::size_t>(m_));
         especulacao_.coluna = VetorReal(n_);
         especulacao_.y = VetorReal(n_);
+        especulacao_.duais = VetorReal(n_);
         limitePositivos_ = Vetor(m_);
         naoNulos_.reserve(static_cast<std::size_t>(n_));
         limiteInferior_.resize(static_cast<std::size_t>(Nb_) + 1);
@@ -284,11 +289,10 @@ private:
     template <typename Inutil>
     double ValorQueNaoServe(int k, double d, int t, Inutil inutil) const;
     void EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, int t);
-    void PublicaPrevia(int t);
+    void PublicaPrevia(int t, double d);
     void Melhorou(double valor, const EspacoMochila& espaco, int numMelhor) override;
     bool LePrevia();
     bool Especula();
-    bool UsaEspeculacao(int t, double& theta, int& r);
 
     void IniciaAuxiliar();
     void TomaProcessadorLivre();
@@ -298,7 +302,7 @@ private:
     int TesteRazao(const double* y, double teto, double& theta) const;
     int TesteRazaoLexicografico(double& theta);
     bool LexicograficamenteMenor(int i, int b);
-    void AtualizaDuais(int r, double d);
+    void AtualizaDuais(int r, double d, bool linhaPronta);
     void AtualizaPrimal(int r, double theta, int t);
 
     const Instancia& inst_;
@@ -353,12 +357,14 @@ private:
     // The best pattern so far of the pricing under way (its type, items and pieces): the
     // last one shown is the one that enters.
     PreviaPadrao previa_;
-    // This thread's updated column and ratio test for the helper's best pattern so far, made
-    // in steps while it waits (the steps also bring that pattern's columns of the inverse up
-    // to date first): when that pattern enters, the pivot takes them as they are, or
-    // finishes them. The result is the same either way.
+    // This thread's updated column, ratio test, pivot row and new duals for the helper's best
+    // pattern so far, made in steps while it waits (the steps also bring that pattern's
+    // columns of the inverse up to date first): when that pattern enters, the pivot takes
+    // them as they are, or finishes the first two. The result is the same either way.
     struct Especulacao {
-        enum class Etapa { Nenhuma, Coluna, Razao, Pronta };
+        // In order: the updated column under way, its ratio test, done (r, theta), the pivot
+        // row prepared, the new duals made.
+        enum class Etapa { Nenhuma, Coluna, Razao, Pronta, Linha, Duais };
         Etapa etapa = Etapa::Nenhuma;
         std::uint32_t versao = 0;  // of the pattern
         int t = 0;
@@ -367,8 +373,11 @@ private:
         VetorReal coluna, y;  // the entering column and its updated column
         int r = 0;
         double theta = 0;
+        double d = 0;      // the pattern's reduced cost
+        VetorReal duais;   // the duals after its pivot
     };
     alignas(64) Especulacao especulacao_;
+    bool UsaEspeculacao(int t, double d, double& theta, int& r, Especulacao::Etapa& feito);
     std::uint32_t previaVista_ = 0;  // the last version this thread looked at
     alignas(64) bool podeAuxiliar_ = false;
     EscolhaAuxiliar escolhaAuxiliar_;
@@ -531,10 +540,10 @@ void Simplex::EntraPadrao(const Vetor& padrao, const std::vector<int>& itens, in
     std::sort(naoNulos_.begin(), naoNulos_.end());
 }
 
-// The pricing's best pattern so far, of type t.
-void Simplex::PublicaPrevia(int t) {
+// The pricing's best pattern so far, of type t and reduced cost d.
+void Simplex::PublicaPrevia(int t, double d) {
     previa_.Escreve(
-        t, static_cast<int>(itensMelhor_.size()),
+        t, d, static_cast<int>(itensMelhor_.size()),
         [this](int j) { return itensMelhor_[static_cast<std::size_t>(j)]; },
         [this](int j) { return melhorPadrao_[itensMelhor_[static_cast<std::size_t>(j)]]; });
 }
@@ -548,7 +557,7 @@ void Simplex::Melhorou(double valor, const EspacoMochila& espaco, int numMelhor)
     const double G = inst_.ComprimentoObjeto[c.k] - valor - VetorDual_[m_ + c.k];
     if (!(G < c.d || (G == c.d && c.k < c.t))) return;
     previa_.Escreve(
-        c.k, numMelhor, [&espaco](int j) { return ItemDoMelhor(espaco, j + 1); },
+        c.k, G, numMelhor, [&espaco](int j) { return ItemDoMelhor(espaco, j + 1); },
         [&espaco](int j) { return static_cast<int>(PecasDoMelhor(espaco, j + 1)); });
     c.mostrou = true;
 }
@@ -560,7 +569,8 @@ bool Simplex::LePrevia() {
     if ((v & 1) != 0 || v == previaVista_) return false;
     Especulacao& e = especulacao_;
     int t = 0;
-    if (!previa_.Le(v, t, e.lidos)) return false;
+    double d = 0;
+    if (!previa_.Le(v, t, d, e.lidos)) return false;
     previaVista_ = v;
     // In item order, as the pivot's own updated column sums them.
     std::sort(e.lidos.begin(), e.lidos.end());
@@ -574,14 +584,15 @@ bool Simplex::LePrevia() {
     c[m_ + t] = 1;
     e.versao = v;
     e.t = t;
+    e.d = d;
     InversaBase_.IniciaColuna(e.itens, c, m_ + t, e.y.base1());
     e.etapa = Especulacao::Etapa::Coluna;
     return true;
 }
 
-// One short step of the updated column and ratio test for the helper's best pattern so far;
-// false when there is nothing left to do. Not once the solve cycles (its ratio test is
-// another).
+// One short step of the updated column, ratio test, pivot row and new duals for the helper's
+// best pattern so far; false when there is nothing left to do. Not once the solve cycles
+// (its ratio test is another).
 bool Simplex::Especula() {
     if (ciclando_) return false;
     if (LePrevia()) return true;
@@ -594,16 +605,30 @@ bool Simplex::Especula() {
             e.r = TesteRazao(e.y.base1(), e.theta);
             e.etapa = Especulacao::Etapa::Pronta;
             return true;
+        case Especulacao::Etapa::Pronta:
+            if (e.r == 0) return false;
+            // Nothing but these steps uses the inverse until the pivot (AdiantaColuna only
+            // brings columns up to date), so the row stays the one the pivot would make.
+            InversaBase_.PreparaPivo(e.r, e.y.base1(), pivo_.base1());
+            e.etapa = Especulacao::Etapa::Linha;
+            return true;
+        case Especulacao::Etapa::Linha:
+            std::copy(VetorDual_.base1() + 1, VetorDual_.base1() + n_ + 1, e.duais.base1() + 1);
+            InversaBase_.SomaOndeNaoNulo(e.duais.base1(), pivo_.base1(), e.d);
+            e.etapa = Especulacao::Etapa::Duais;
+            return true;
         default:
             return false;
     }
 }
 
-// When the pattern that enters (of type t, from the helper) is the one the steps were for:
-// they are finished, their entering and updated columns become the pivot's, and r and theta
-// are their ratio test's. Whatever the outcome, the steps are over and every pattern shown so far has
-// been looked at.
-bool Simplex::UsaEspeculacao(int t, double& theta, int& r) {
+// When the pattern that enters (of type t and reduced cost d, from the helper) is the one
+// the steps were for: they are finished, their entering and updated columns become the
+// pivot's, and r and theta are their ratio test's; `feito` tells whether the pivot row is
+// prepared too (Linha), and the new duals made, for reduced cost d (Duais: the caller takes
+// them), or neither (Nenhuma). Whatever the outcome, the steps are over and every pattern
+// shown so far has been looked at.
+bool Simplex::UsaEspeculacao(int t, double d, double& theta, int& r, Especulacao::Etapa& feito) {
     Especulacao& e = especulacao_;
     const std::uint32_t versao = previa_.Versao();
     const bool mesma =
@@ -618,12 +643,17 @@ bool Simplex::UsaEspeculacao(int t, double& theta, int& r) {
         // (not read again from what the helper wrote, on the other processor).
         std::swap(ColunaEntrante_, e.coluna);
         std::swap(naoNulos_, e.itens);
-        if (e.etapa == Especulacao::Etapa::Pronta) {
+        if (e.etapa >= Especulacao::Etapa::Pronta) {
             r = e.r;
             theta = e.theta;
         } else {
             r = TesteRazao(ColunaAtualizada_.base1(), theta);
         }
+        if (e.etapa == Especulacao::Etapa::Linha ||
+            (e.etapa == Especulacao::Etapa::Duais && e.d != d))
+            feito = Especulacao::Etapa::Linha;
+        else if (e.etapa == Especulacao::Etapa::Duais)
+            feito = Especulacao::Etapa::Duais;
     }
     e.etapa = Especulacao::Etapa::Nenhuma;
     return mesma;
@@ -740,7 +770,7 @@ void Simplex::MelhorTipo(double inicial, Inutil inutil, double& d, int& t) {
             std::swap(melhorPadrao_, padrao_);
             std::swap(itensMelhor_, itensPadrao_);
             // Shown already when the knapsack showed its patterns: the last one is this.
-            if (!candidato_.mostrou) PublicaPrevia(k);
+            if (!candidato_.mostrou) PublicaPrevia(k, G);
         }
         if (primeiro) {
             // (d, t) only falls: a type that would stop the loop now would stop it later.
@@ -864,11 +894,12 @@ int Simplex::TesteRazaoLexicografico(double& theta) {
     return r;
 }
 
-// The entering column takes position r. Row r of B^-1 is divided by -y(r) and pi follows;
-// the other rows of B^-1 are left to the caller (InversaBase::AplicaPivo): each row i gains
-// y(i) times row r, in O(n^2). The next pricing reads only pi, so it can start here.
-void Simplex::AtualizaDuais(int r, double d) {
-    InversaBase_.PreparaPivo(r, ColunaAtualizada_.base1(), pivo_.base1());
+// The entering column takes position r. Row r of B^-1 is divided by -y(r) (unless that row
+// is prepared already, in pivo_) and pi follows; the other rows of B^-1 are left to the
+// caller (InversaBase::AplicaPivo): each row i gains y(i) times row r, in O(n^2). The next
+// pricing reads only pi, so it can start here.
+void Simplex::AtualizaDuais(int r, double d, bool linhaPronta) {
+    if (!linhaPronta) InversaBase_.PreparaPivo(r, ColunaAtualizada_.base1(), pivo_.base1());
     InversaBase_.SomaOndeNaoNulo(VetorDual_.base1(), pivo_.base1(), d);
 }
 
@@ -941,7 +972,8 @@ FimSolucao Simplex::Resolve(double penalidade) {
         }
         double theta = 0;
         int r = 0;
-        if (folga || !UsaEspeculacao(t, theta, r)) {
+        Especulacao::Etapa feito = Especulacao::Etapa::Nenhuma;
+        if (folga || !UsaEspeculacao(t, d, theta, r, feito)) {
             if (!folga) EntraPadrao(melhorPadrao_, itensMelhor_, t);
             AtualizaColuna(t);
             if (ciclando_)
@@ -951,7 +983,10 @@ FimSolucao Simplex::Resolve(double penalidade) {
         }
         if (r == 0) return FimSolucao::SemLinhaQueSai;
 
-        AtualizaDuais(r, d);
+        if (feito == Especulacao::Etapa::Duais)
+            std::swap(VetorDual_, especulacao_.duais);
+        else
+            AtualizaDuais(r, d, feito == Especulacao::Etapa::Linha);
         // With the new duals the next round is decided: no slack enters, so patterns are
         // priced, on the helper while the rest of the pivot is made.
         TomaProcessadorLivre();
