@@ -68,8 +68,9 @@ public:
     // The pivot on row r with the updated column y (y[r] != 0, r not inert), in two steps.
     // PreparaPivo: the new row r, -row r / y[r], into pivo[1..n]. AplicaPivo: the pivot is
     // recorded (y is read again then) and the columns whose turn it is take their pending
-    // pivots. In between the caller may do work that touches neither the inverse nor y and
-    // pivo.
+    // pivots. In between the caller may bring columns up to date (AdiantaColuna) and do work
+    // that touches neither the inverse nor y. A pivot prepared and not applied may also be
+    // dropped: the inverse can then be used as before, and the next PreparaPivo replaces it.
     void PreparaPivo(int r, const double* y, double* pivo);
     void AplicaPivo();
 

@@ -190,6 +190,25 @@ TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
                 if (std::fabs(y[candidata]) > 0.05) r = candidata;
             }
             if (r == 0) continue;
+            // Now and then a pivot on another row is prepared and dropped first (as for a
+            // pattern made ahead that does not enter): columns caught up, at times another
+            // column's steps (which may wake rows), then the pivot prepared anew.
+            if (passo % 3 == 1) {
+                const int outraLinha = elegiveis[g() % elegiveis.size()];
+                if (outraLinha != r && std::fabs(y[outraLinha]) > 0.05) {
+                    std::vector<double> descartado(pivo.size());
+                    inversa.PreparaPivo(outraLinha, y.data(), descartado.data());
+                    for (int a = 0; a < 3 && inversa.AdiantaColuna(); ++a) {
+                    }
+                    if (passo % 2 == 1) {
+                        std::vector<double> outraC, outroY(y.size());
+                        std::vector<int> outros;
+                        const int outroObjeto = sorteiaColuna(outraC, outros);
+                        inversa.ColunaAtualizada(outros, outraC.data(), outroObjeto,
+                                                 outroY.data());
+                    }
+                }
+            }
             inversa.PreparaPivo(r, y.data(), pivo.data());
             plena.Pivo(r, y);
             for (int k = 1; k <= caso.n; ++k) ASSERT_EQ(pivo[k], plena.B[r][k]) << onde << " linha " << k;
