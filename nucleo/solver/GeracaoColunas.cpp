@@ -395,10 +395,14 @@ private:
 void Simplex::IniciaAuxiliar() {
     escolhaAuxiliar_ = EscolhaAuxiliar{};
     auxiliar_.emplace([this] {
-        // The knapsacks show their better patterns as they find them (Melhorou).
+        // The knapsacks show their better patterns as they find them (Melhorou); on this
+        // thread only, even when the pricing stops with an exception.
+        struct Observando {
+            EspacoMochila& mochila;
+            ~Observando() { mochila.observador = nullptr; }
+        } observando{mochila_};
         mochila_.observador = this;
         PrecificaPadroes(dAuxiliar_, tAuxiliar_);
-        mochila_.observador = nullptr;
     });
 }
 
