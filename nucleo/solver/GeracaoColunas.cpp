@@ -147,12 +147,15 @@ private:
 // A pattern one thread shows the other while it goes on working: its type, items and
 // pieces. A sequence lock: the version is odd while it is written, and a copy read across a
 // change is dropped. In 8-byte words from the start of a cache line: the version, the type
-// and number of items, the pattern's reduced cost, then an (item, pieces) pair per item, so
-// that a pattern of up to five items is written to one line. (The reader's copy of every line written goes stale, and
+// and number of items, the pattern's reduced cost, then the (item, pieces) pairs, two to a
+// word when both numbers fit in 16 bits, so that a pattern of up to ten items (five
+// otherwise) is written to one line. (The reader's copy of every line written goes stale, and
 // the writer's stores wait for it to go, line by line.)
 class PreviaPadrao {
 public:
-    void Dimensiona(int m) {
+    // For up to m items; `curtos`: no item nor count of pieces above 65535.
+    void Dimensiona(int m, bool curtos) {
+        curtos_ = curtos;
         constexpr std::size_t kPorLinha = 64 / sizeof(std::uint64_t);
         palavras_ = std::vector<std::atomic<std::uint64_t>>(static_cast<std::size_t>(m) +
                                                             kCabeca + kPorLinha);
@@ -171,9 +174,17 @@ public:
         std::atomic_thread_fence(std::memory_order_release);
         palavra(1).store(Par(t, n), std::memory_order_relaxed);
         palavra(2).store(std::bit_cast<std::uint64_t>(d), std::memory_order_relaxed);
-        for (int j = 0; j < n; ++j)
-            palavra(kCabeca + static_cast<std::size_t>(j))
-                .store(Par(item(j), pecas(j)), std::memory_order_relaxed);
+        if (curtos_) {
+            for (int j = 0; j < n; j += 2) {
+                std::uint64_t w = Curto(item(j), pecas(j));
+                if (j + 1 < n) w |= std::uint64_t{Curto(item(j + 1), pecas(j + 1))} << 32;
+                palavra(kCabeca + static_cast<std::size_t>(j / 2)).store(w, std::memory_order_relaxed);
+            }
+        } else {
+            for (int j = 0; j < n; ++j)
+                palavra(kCabeca + static_cast<std::size_t>(j))
+                    .store(Par(item(j), pecas(j)), std::memory_order_relaxed);
+        }
         palavra(0).store(static_cast<std::uint32_t>(v + 2), std::memory_order_release);
     }
     // The pattern of version v (even, from Versao) into t, d and `lidos` (item, pieces);
@@ -185,9 +196,16 @@ public:
         d = std::bit_cast<double>(palavra(2).load(std::memory_order_relaxed));
         lidos.clear();
         for (int j = 0; j < n; ++j) {
-            const std::uint64_t par =
-                palavra(kCabeca + static_cast<std::size_t>(j)).load(std::memory_order_relaxed);
-            lidos.emplace_back(Primeiro(par), Segundo(par));
+            if (curtos_) {
+                const std::uint64_t w = palavra(kCabeca + static_cast<std::size_t>(j / 2))
+                                            .load(std::memory_order_relaxed);
+                const auto c = static_cast<std::uint32_t>(j % 2 == 0 ? w : w >> 32);
+                lidos.emplace_back(static_cast<int>(c >> 16), static_cast<int>(c & 0xFFFF));
+            } else {
+                const std::uint64_t par = palavra(kCabeca + static_cast<std::size_t>(j))
+                                              .load(std::memory_order_relaxed);
+                lidos.emplace_back(Primeiro(par), Segundo(par));
+            }
         }
         std::atomic_thread_fence(std::memory_order_acquire);
         return static_cast<std::uint32_t>(palavra(0).load(std::memory_order_relaxed)) == v;
@@ -200,11 +218,15 @@ private:
     }
     static int Primeiro(std::uint64_t par) { return static_cast<int>(static_cast<std::uint32_t>(par >> 32)); }
     static int Segundo(std::uint64_t par) { return static_cast<int>(static_cast<std::uint32_t>(par)); }
+    static std::uint32_t Curto(int item, int pecas) {
+        return (static_cast<std::uint32_t>(item) << 16) | static_cast<std::uint32_t>(pecas);
+    }
     std::atomic<std::uint64_t>& palavra(std::size_t i) { return palavras_[inicio_ + i]; }
     const std::atomic<std::uint64_t>& palavra(std::size_t i) const { return palavras_[inicio_ + i]; }
 
     std::vector<std::atomic<std::uint64_t>> palavras_;
     std::size_t inicio_ = 0;  // the word at the start of a line
+    bool curtos_ = false;
 };
 
 class Simplex final : private ObservadorMochila {
@@ -238,7 +260,9 @@ public:
         padrao_ = Vetor(m_);
         itensPadrao_.reserve(static_cast<std::size_t>(m_));
         itensMelhor_.reserve(static_cast<std::size_t>(m_));
-        previa_.Dimensiona(m_);
+        // No pattern holds more pieces of an item than its demand.
+        const std::int32_t* d = demanda.base1();
+        previa_.Dimensiona(m_, m_ <= 0xFFFF && *std::max_element(d + 1, d + m_ + 1) <= 0xFFFF);
         especulacao_.itens.reserve(static_cast<std::size_t>(m_));
         especulacao_.lidos.reserve(static_cast<std::size_t>(m_));
         especulacao_.coluna = VetorReal(n_);
