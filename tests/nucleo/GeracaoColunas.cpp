@@ -247,6 +247,13 @@ TEST(GeracaoColunas, PrecificacaoAuxiliarNaoMudaNada) {
     };
     for (int classe = 0; classe < 6; ++classe)
         casos.emplace_back("classe " + std::to_string(classe), InstanciaGerada(classe, 6, 30, 9));
+    {
+        // Demands past 16 bits: the helper shows its patterns in the wider form.
+        Instancia muitas = InstanciaGerada(2, 8, 40, 3);
+        for (int i = 1; i <= muitas.m; ++i) muitas.DemandaItem[i] *= 70000;
+        for (int k = 1; k <= muitas.Nb; ++k) muitas.EstoqueObjeto[k] *= 70000;
+        casos.emplace_back("demandas grandes", muitas);
+    }
     for (const auto& [nome, inst] : casos) {
         SolucaoCorte um(inst), dois(inst);
         OpcoesGeracao opcoes;
