@@ -93,8 +93,10 @@ int ObjetoMaisLongo(const Instancia& inst) {
 // the other way is tried again, since that can change during a solve: after 8 windows, and
 // twice as many after each try that confirms the choice (up to 64), since a try costs what
 // the slower way loses. A pivot's cost drifts as the solve goes on, so each way's last
-// window is compared with the other's, and the first pivots after a change of way (caches
-// and spinning settle) are not timed. Only the speed depends on it, never the result.
+// windows are compared with the other's, and the first pivots after a change of way (caches
+// and spinning settle) are not timed. A busy machine mostly makes a window slower, not
+// faster, so the way in use counts its best of its last three windows: one slow window of it
+// does not make the other way look faster. Only the speed depends on it, never the result.
 class EscolhaAuxiliar {
 public:
     bool usa() const { return usa_; }
@@ -104,14 +106,18 @@ public:
         if (pivos_ == kAquecimento) inicio_ = std::chrono::steady_clock::now();
         if (pivos_ < kAquecimento + kJanela) return;
         const auto agora = std::chrono::steady_clock::now();
-        (usa_ ? comAuxiliar_ : sozinho_) =
-            std::chrono::duration<double>(agora - inicio_).count() / kJanela;
+        (usa_ ? comAuxiliar_ : sozinho_)
+            .Anota(std::chrono::duration<double>(agora - inicio_).count() / kJanela);
         ++janelas_;
         bool usa;
-        if (sozinho_ < 0 || comAuxiliar_ < 0) {
-            usa = comAuxiliar_ < 0;  // the first two windows: one each way
+        if (sozinho_.vazia() || comAuxiliar_.vazia()) {
+            usa = comAuxiliar_.vazia();  // the first two windows: one each way
         } else {
-            const bool melhorCom = comAuxiliar_ < sozinho_;
+            // The way in use before this window (the other one when it was a try).
+            const bool emUsoCom = tentou_ ? !usa_ : usa_;
+            const double com = emUsoCom ? comAuxiliar_.Melhor() : comAuxiliar_.ultima();
+            const double so = emUsoCom ? sozinho_.ultima() : sozinho_.Melhor();
+            const bool melhorCom = com < so;
             if (tentou_)
                 intervalo_ = melhorCom == melhorAntes_ ? std::min(2 * intervalo_, kIntervaloMaximo)
                                                        : kIntervaloMinimo;
@@ -122,6 +128,10 @@ public:
                 ultimaTentativa_ = janelas_;
                 melhorAntes_ = melhorCom;
             }
+            // A way taken up counts its best only over the windows it makes from now on: the
+            // others are from long ago, or a try, which may have been a lucky one (another
+            // program on the helper's processor leaves it alone now and then).
+            if (melhorCom != emUsoCom) (melhorCom ? comAuxiliar_ : sozinho_).Recomeca();
         }
         pivos_ = usa == usa_ ? kAquecimento : 0;
         inicio_ = agora;
@@ -139,7 +149,35 @@ private:
     long long intervalo_ = kIntervaloMinimo;  // windows from a try to the next
     bool tentou_ = false;  // the window under way is a try
     bool melhorAntes_ = false;  // the faster way before that try: with the helper
-    double comAuxiliar_ = -1, sozinho_ = -1;  // seconds per pivot of the last window; -1: none
+    // Seconds per pivot of a way's last windows.
+    class Janelas {
+    public:
+        void Anota(double t) {
+            ultima_ = (ultima_ + 1) % kGuardadas;
+            valores_[ultima_] = t;
+            vazia_ = false;
+            recentes_ = std::min(recentes_ + 1, kGuardadas);
+        }
+        bool vazia() const { return vazia_; }
+        double ultima() const { return valores_[ultima_]; }
+        // The best of the windows since Recomeca (the last one when there is none).
+        double Melhor() const {
+            double melhor = ultima();
+            for (int j = 1; j < recentes_; ++j)
+                melhor = std::min(melhor, valores_[(ultima_ + kGuardadas - j) % kGuardadas]);
+            return melhor;
+        }
+        // The windows so far no longer count for Melhor.
+        void Recomeca() { recentes_ = 0; }
+
+    private:
+        static constexpr int kGuardadas = 3;
+        double valores_[kGuardadas] = {};
+        int ultima_ = 0;
+        int recentes_ = 0;
+        bool vazia_ = true;
+    };
+    Janelas comAuxiliar_, sozinho_;
     std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
 };
 
