@@ -1006,9 +1006,9 @@ FimSolucao Simplex::Resolve(double penalidade) {
     bool precificada = false;  // this round's pattern pricing ran on the helper
     for (;;) {
         if (precificada) {
-            // While the helper prices, this thread works ahead on the updated column of the
-            // helper's best pattern so far, and otherwise the columns of the inverse catch up
-            // on their pivots: the next updated column and pivot row read them.
+            // While the helper prices, this thread works ahead on the pivot of the helper's
+            // best pattern so far (Especula), and otherwise the columns of the inverse catch
+            // up on their pivots: the next updated column and pivot row read them.
             while (!auxiliar_->Concluida() && (Especula() || InversaBase_.AdiantaColuna())) {
             }
             auxiliar_->Espera();

@@ -26,7 +26,8 @@ struct EspacoMochila;
 // Told of each strictly better pattern MochilaOrdenada's search finds, as it finds it: a
 // caller on another thread that waits for the result can start on it. `numMelhor` entries:
 // ItemDoMelhor and PecasDoMelhor read them (q = 1..numMelhor) during the call only. The last
-// call of a search is for the pattern it returns.
+// call of a search is for the pattern it returns. Nothing is told when a price is not finite
+// (that search walks every position, for exactness, not for speed).
 class ObservadorMochila {
 public:
     virtual void Melhorou(double valor, const EspacoMochila& espaco, int numMelhor) = 0;
