@@ -24,6 +24,7 @@ std::size_t TamanhoDoIndice(std::size_t entradas) {
 void MemoriaBases::Inicia(const SolucaoCorte& sol, int n) {
     n_ = n;
     colunas_.clear();
+    trechoColuna_.clear();
     hashColuna_.clear();
     livres_.clear();
     emUso_ = 0;
@@ -52,16 +53,14 @@ bool MemoriaBases::AposPivo(const SolucaoCorte& sol, int r, double passo, double
     return repetida;
 }
 
-int MemoriaBases::ProcuraColuna(const std::int32_t* coluna, std::int32_t objeto,
-                                std::uint64_t h) const {
+int MemoriaBases::ProcuraColuna(std::span<const std::int32_t> coluna, std::uint64_t h) const {
     const std::size_t mascara = indiceColunas_.size() - 1;
     for (std::size_t s = h & mascara;; s = (s + 1) & mascara) {
         const int id = indiceColunas_[s];
         if (id < 0) return -1;
         if (hashColuna_[static_cast<std::size_t>(id)] != h) continue;
-        const std::int32_t* guardada = Coluna(id);
-        if (guardada[0] == objeto && std::equal(coluna + 1, coluna + n_ + 1, guardada + 1))
-            return id;
+        const std::span<const std::int32_t> guardada = Coluna(id);
+        if (std::equal(coluna.begin(), coluna.end(), guardada.begin(), guardada.end())) return id;
     }
 }
 
@@ -76,22 +75,26 @@ int MemoriaBases::Interna(const SolucaoCorte& sol, int r, std::span<const int> l
     const std::int32_t objeto = sol.ObjetoPadrao[r];
     const std::int32_t* coluna = sol.MatrizPadroes.coluna(r);
     std::uint64_t h = Mistura(static_cast<std::uint32_t>(objeto));
+    nova_.clear();
+    nova_.push_back(objeto);
     for (const int i : linhas)
-        if (coluna[i] != 0)
+        if (coluna[i] != 0) {
             h = Mistura(h ^ ((static_cast<std::uint64_t>(i) << 32) | static_cast<std::uint32_t>(coluna[i])));
-    if (const int id = ProcuraColuna(coluna, objeto, h); id >= 0) return id;
+            nova_.push_back(i);
+            nova_.push_back(coluna[i]);
+        }
+    if (const int id = ProcuraColuna(nova_, h); id >= 0) return id;
     int id;
     if (!livres_.empty()) {
         id = livres_.back();
         livres_.pop_back();
     } else {
         id = static_cast<int>(hashColuna_.size());
-        colunas_.resize(colunas_.size() + largura());
+        trechoColuna_.push_back({0, 0});
         hashColuna_.push_back(0);
     }
-    std::int32_t* destino = Coluna(id);
-    destino[0] = objeto;
-    std::copy(coluna + 1, coluna + n_ + 1, destino + 1);
+    trechoColuna_[static_cast<std::size_t>(id)] = {colunas_.size(), nova_.size()};
+    colunas_.insert(colunas_.end(), nova_.begin(), nova_.end());
     hashColuna_[static_cast<std::size_t>(id)] = h;
     ++emUso_;
     if (TamanhoDoIndice(static_cast<std::size_t>(emUso_)) > indiceColunas_.size())
@@ -125,7 +128,22 @@ void MemoriaBases::LimpaColunas() {
             livres_.push_back(static_cast<int>(c));
             --emUso_;
         }
+    CompactaColunas(SlotsEmUso());
     RefazIndice();
+}
+
+// The stretches of the slots in use moved together, leaving out those of free slots.
+void MemoriaBases::CompactaColunas(const std::vector<char>& emUso) {
+    colunasCompactas_.clear();
+    for (std::size_t c = 0; c < emUso.size(); ++c) {
+        if (!emUso[c]) continue;
+        Trecho& t = trechoColuna_[c];
+        const auto inicio = colunas_.begin() + static_cast<std::ptrdiff_t>(t.inicio);
+        t.inicio = colunasCompactas_.size();
+        colunasCompactas_.insert(colunasCompactas_.end(), inicio,
+                                 inicio + static_cast<std::ptrdiff_t>(t.tamanho));
+    }
+    colunas_.swap(colunasCompactas_);
 }
 
 // A new run: no basis is remembered; the store is cleaned when it has grown.

@@ -16,6 +16,8 @@ namespace tirvano {
 // and column each pivot changed, and equality is always checked in full, never taken from
 // the hash. A column is kept while the current basis or a remembered one holds it: the
 // store is cleaned, when the run ends, once it holds twice as many columns as a basis.
+// Columns are kept by their nonzero entries only: a basis column holds a few pieces, or a
+// single entry, so a dense copy of n rows per pivot would be most of the store's work.
 class MemoriaBases {
 public:
     // The basis of `sol` is the first one remembered.
@@ -31,24 +33,31 @@ public:
 private:
     // The id of the column at position r, whose nonzero rows are among `linhas` (increasing).
     int Interna(const SolucaoCorte& sol, int r, std::span<const int> linhas);
-    int ProcuraColuna(const std::int32_t* coluna, std::int32_t objeto, std::uint64_t h) const;
+    int ProcuraColuna(std::span<const std::int32_t> coluna, std::uint64_t h) const;
     void GuardaNoIndice(int id);
     std::vector<char> SlotsEmUso() const;
     void RefazIndice();
     void LimpaColunas();
+    void CompactaColunas(const std::vector<char>& emUso);
     void Esquece();
     void Lembra(int r, int id);
     bool Lembrada() const;
-    std::size_t largura() const { return static_cast<std::size_t>(n_) + 1; }
-    std::int32_t* Coluna(int id) { return colunas_.data() + static_cast<std::size_t>(id) * largura(); }
-    const std::int32_t* Coluna(int id) const {
-        return colunas_.data() + static_cast<std::size_t>(id) * largura();
+    std::span<const std::int32_t> Coluna(int id) const {
+        const Trecho t = trechoColuna_[static_cast<std::size_t>(id)];
+        return {colunas_.data() + t.inicio, t.tamanho};
     }
 
     int n_ = 0;
-    // The column store: n + 1 entries per slot (ObjetoPadrao, rows 1..n), each slot's hash,
+    // The column store: each slot's column (its ObjetoPadrao entry, then row and value of
+    // each nonzero row, rows increasing) is a stretch of colunas_, which only grows between
+    // cleanings (a freed slot's stretch stays behind until the next one); each slot's hash,
     // the free slots and an open-addressing index of the slots in use (-1: empty).
-    std::vector<std::int32_t> colunas_;
+    struct Trecho {
+        std::size_t inicio;
+        std::size_t tamanho;
+    };
+    std::vector<std::int32_t> colunas_, colunasCompactas_, nova_;
+    std::vector<Trecho> trechoColuna_;
     std::vector<std::uint64_t> hashColuna_;
     std::vector<int> livres_;
     int emUso_ = 0;
