@@ -51,6 +51,7 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     if (e.itemDaPosicao.size() >= t) return;
     e.vetor = VetorDoProcessador();
     e.itemDaPosicao.resize(t);
+    e.itemForaDaPosicao.resize(t);
     e.razaoAntesDaPosicao.resize(t);
     e.todosItens.resize(t);
     std::iota(e.todosItens.begin(), e.todosItens.end(), 1);
@@ -298,12 +299,12 @@ void InsercaoDoEnunciado(EspacoMochila::Chave* v, int m) {
 
 namespace {
 
-// The order of the last call over the n items of `itens` (in increasing order) repaired for
-// the new ratios: the items whose ratio changed are taken out, sorted, and merged back with
-// the others in their old order, in O(n + k log k) for k changed items. The order is a
-// strict total one, so this gives exactly the stable sort's result. False when nearly every
-// item changed: a full sort is then as cheap.
-bool ReparaOrdem(EspacoMochila& e, const int* itens, int n) {
+// The order of the last call over the n items of `itens` (in increasing order), in
+// ordem[1..n], repaired for the new ratios: the items whose ratio changed are taken out,
+// sorted, and merged back with the others in their old order, in O(n + k log k) for k
+// changed items. The order is a strict total one, so this gives exactly the stable sort's
+// result. False when nearly every item changed: a full sort is then as cheap.
+bool ReparaOrdem(EspacoMochila& e, const int* itens, int n, int* ordem) {
     const int m = e.m;
     // Both lists start at entry 1 of their buffer: entry 0 takes a mark for the merge.
     EspacoMochila::Chave* mudadas = e.chaves.data() + 1;
@@ -321,7 +322,6 @@ bool ReparaOrdem(EspacoMochila& e, const int* itens, int n) {
     // Collected in item order, so the stable sort breaks ties by the lower item.
     mudadas = OrdenaEstavel(mudadas, e.chavesAuxiliar.data() + 1, numMudadas);
     // The unchanged entries in their old order, then merged with the changed ones.
-    int* ordem = e.itemDaPosicao.data();  // positions 1..n
     EspacoMochila::Chave* fixas = mudadas == e.chaves.data() + 1 ? e.chavesAuxiliar.data() + 1
                                                                   : e.chaves.data() + 1;
     int numFixas = 0;
@@ -359,34 +359,26 @@ bool ReparaOrdem(EspacoMochila& e, const int* itens, int n) {
 
 // With a restricted order, the ratio of the first item after each position in the order of
 // all items: the next position's, unless an item left out comes between them. The items
-// left out are kept sorted apart (their ratios mostly stay: in a solve their duals do not
-// move) and walked beside the order.
+// left out are kept sorted apart, their order repaired from the last call's like the
+// other one (their duals move too, a part of them each round), and walked beside the order.
 void SeguintesNaOrdem(EspacoMochila& e) {
     const int n = e.numPosicoes;
     const double* nova = e.razaoItem.data();
-    std::vector<EspacoMochila::Chave>& fora = e.foraEmOrdem;
     const int numFora = static_cast<int>(e.itensFora.size());
-    bool valida = e.foraEmOrdemValida && static_cast<int>(fora.size()) == numFora + 1;
-    if (valida) {
-        // Mostly all equal: checked without a branch per item.
-        bool iguais = true;
-        for (int q = 0; q < numFora; ++q) iguais &= fora[q].razao == nova[fora[q].item];
-        valida = iguais;
-    }
-    if (!valida) {
-        fora.resize(static_cast<std::size_t>(numFora) + 1);
-        for (int q = 0; q < numFora; ++q) {
-            const int i = e.itensFora[static_cast<std::size_t>(q)];
-            e.chaves[static_cast<std::size_t>(q)] = {nova[i], i};
-        }
-        const EspacoMochila::Chave* ordenadas =
-            OrdenaEstavel(e.chaves.data(), e.chavesAuxiliar.data(), numFora);
-        std::copy(ordenadas, ordenadas + numFora, fora.begin());
-        // After every item, so that the walk below needs no bounds check.
-        fora[static_cast<std::size_t>(numFora)] = {-std::numeric_limits<double>::infinity(),
-                                                   e.m + 1};
+    const int* itensFora = e.itensFora.data();
+    int* ordemFora = e.itemForaDaPosicao.data();  // positions 1..numFora
+    if (!e.foraEmOrdemValida || !ReparaOrdem(e, itensFora, numFora, ordemFora)) {
+        EspacoMochila::Chave* chaves = e.chaves.data();
+        for (int q = 0; q < numFora; ++q) chaves[q] = {nova[itensFora[q]], itensFora[q]};
+        chaves = OrdenaEstavel(chaves, e.chavesAuxiliar.data(), numFora);
+        for (int q = 0; q < numFora; ++q) ordemFora[q + 1] = chaves[q].item;
         e.foraEmOrdemValida = true;
     }
+    std::vector<EspacoMochila::Chave>& fora = e.foraEmOrdem;
+    fora.resize(static_cast<std::size_t>(numFora) + 1);
+    for (int q = 0; q < numFora; ++q) fora[static_cast<std::size_t>(q)] = {nova[ordemFora[q + 1]], ordemFora[q + 1]};
+    // After every item, so that the walk below needs no bounds check.
+    fora[static_cast<std::size_t>(numFora)] = {-std::numeric_limits<double>::infinity(), e.m + 1};
     const int* item = e.itemDaPosicao.data();
     double* antes = e.razaoAntesDaPosicao.data();
     const EspacoMochila::Chave fim = fora[static_cast<std::size_t>(numFora)];
@@ -496,7 +488,8 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     e.numPosicoes = n;
     // Between pricing rounds only the prices of a few items change: the old order is
     // repaired instead of sorting again.
-    const bool reparada = !temNaN && e.ordemValida && ReparaOrdem(e, itens, n);
+    const bool reparada =
+        !temNaN && e.ordemValida && ReparaOrdem(e, itens, n, e.itemDaPosicao.data());
     if (!reparada) {
         EspacoMochila::Chave* chaves = e.chaves.data();
         for (int q = 0; q < n; ++q) chaves[q] = {razaoItem[itens[q]], itens[q]};
@@ -508,10 +501,13 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
             e.itemDaPosicao[static_cast<std::size_t>(pos)] = chaves[pos - 1].item;
     }
     e.ordemValida = !temNaN;
-    if (restrita)
+    if (restrita) {
         SeguintesNaOrdem(e);
-    else
+    } else {
         e.posicoesComSeguinte = n - 1;
+        // The order of the items left out is repaired from the ratios of the call before.
+        e.foraEmOrdemValida = false;
+    }
     // These ratios are now the order's: the next call compares its own with them.
     e.razaoItem.swap(e.razaoAnterior);
 }

@@ -48,7 +48,8 @@ struct EspacoMochila {
     // The items the order may hold: all of them (todosItens: 1..m), or only those that
     // RestringeItens kept (itensDaOrdem); those it left out (itensFora; none: no restriction),
     // both in increasing order. The ones left out are also kept in ratio order (foraEmOrdem,
-    // below).
+    // below, and their items by position in itemForaDaPosicao, 1..), valid while
+    // foraEmOrdemValida: made by the last call, with the ratios razaoAnterior holds.
     std::vector<int> todosItens, itensDaOrdem, itensFora;
     bool ordemRestrita = false;  // the current order holds only itensDaOrdem
     bool foraEmOrdemValida = false;
@@ -59,7 +60,7 @@ struct EspacoMochila {
     // entry p (2..numPosicoes + 1).
     int numPosicoes = 0;
     int posicoesComSeguinte = 0;
-    std::vector<int> itemDaPosicao;
+    std::vector<int> itemDaPosicao, itemForaDaPosicao;
     std::vector<double> razaoAntesDaPosicao;
     // Prices and lengths by item, as OrdenaPorRazao was given them, and the pieces of each
     // that the longest object holds (for that longest length).

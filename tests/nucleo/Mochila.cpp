@@ -301,9 +301,10 @@ TEST(Mochila, EspacoReutilizadoEmMuitasRodadas) {
 }
 
 // A workspace restricted to the items of a demand walks, round after round, the patterns an
-// unrestricted one walks for every bound within that demand: the items left out change price
-// now and then, sit between and around the kept ones in the order, a round with an infinite
-// price orders every item again, and a later restriction to fewer items replaces the first.
+// unrestricted one walks for every bound within that demand: the items left out change price,
+// some of them or all at once, sit between and around the kept ones in the order (with many
+// equal ratios), a round with an infinite price orders every item again, and a later
+// restriction to fewer items replaces the first.
 TEST(Mochila, EspacoRestritoAosItensComDemandaDaOMesmoResultado) {
     std::mt19937 gerador(23);
     const auto sorteia = [&gerador](int a, int b) {
@@ -325,7 +326,8 @@ TEST(Mochila, EspacoRestritoAosItensComDemandaDaOMesmoResultado) {
         for (int i = 1; i <= m; ++i) preco[i] = inst.TamanhoItem[i] * (sorteia(-10, 40) / 20.0);
         for (int rodada = 0; rodada < 12; ++rodada) {
             for (int i = 1; i <= m; ++i) {
-                const bool muda = demanda[i] > 0 ? sorteia(0, 1) == 0 : rodada % 4 == 3;
+                const bool muda = demanda[i] > 0 ? sorteia(0, 1) == 0
+                                                 : rodada % 4 == 3 || sorteia(0, 2) == 0;
                 if (muda) preco[i] = inst.TamanhoItem[i] * (sorteia(-10, 40) / 20.0);
             }
             if (rodada == 7) preco[sorteia(1, m)] = std::numeric_limits<double>::infinity();
