@@ -294,6 +294,7 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     passo_ = (t + 7) / 8 * 8;
     dados_.assign(passo_ * static_cast<std::size_t>(nc_), 0.0);
     soma_.assign(passo_, 0.0);
+    somaAlemDasAcordadas_ = false;
     yc_.assign(t, 0.0);
     linha_.assign(t, 0.0);
     vetor_ = std::min(VetorDoProcessador(), vetorMaximo_);
@@ -328,6 +329,7 @@ void InversaBase::Zera() {
     std::fill(aplicados_.begin(), aplicados_.end(), 0);
     std::fill(emDiaBloco_.begin(), emDiaBloco_.end(), 0);
     std::fill(yPendente_.begin(), yPendente_.end(), 0.0);
+    somaAlemDasAcordadas_ = true;
     total_ = 0;
     preparado_ = {};
     PoeComoNoInicio();
@@ -372,6 +374,8 @@ void InversaBase::Define(int i, int k, double v) {
     assert(total_ == 0);
     const int qi = vagaDaLinha_[static_cast<std::size_t>(i)];
     const int qk = compacta_[static_cast<std::size_t>(k)];
+    // An asleep row and its column are 0 outside their common entry.
+    assert(i == k || v == 0 || (qi <= acordadas_ && qk <= acordadas_));
     if (qi != 0 && qk != 0) coluna(qk)[qi] = v;
 }
 
@@ -470,9 +474,12 @@ void InversaBase::ColunaAtualizada(const std::vector<int>& naoNulos, const doubl
 
 void InversaBase::IniciaColuna(const std::vector<int>& naoNulos, const double* c,
                                int colunaObjeto, double* y) {
-    // Every stored row, whole vectors: the spare slot and the padding of the columns hold 0,
-    // and so do the sums there (the piece counts are finite).
-    std::fill(soma_.begin(), soma_.begin() + static_cast<std::ptrdiff_t>(passo_), 0.0);
+    // The awake places, whole vectors: an awake column is 0 in the asleep rows, the spare
+    // slot and the padding, and so are the sums there (the piece counts are finite); they
+    // are left 0 from before unless a sum went past them.
+    const std::size_t ate = somaAlemDasAcordadas_ ? passo_ : tamanhoAcordado_;
+    std::fill(soma_.begin(), soma_.begin() + static_cast<std::ptrdiff_t>(ate), 0.0);
+    somaAlemDasAcordadas_ = false;
     static_assert(ColunaEmPassos::kGrupo == kGrupo);
     passos_.naoNulos = &naoNulos;
     passos_.c = c;
@@ -480,6 +487,7 @@ void InversaBase::IniciaColuna(const std::vector<int>& naoNulos, const double* c
     passos_.y = y;
     passos_.proxima = 0;
     passos_.G = 0;
+    passos_.comAdormecida = false;
     passos_.ativa = true;
 }
 
@@ -496,17 +504,25 @@ bool InversaBase::PassoColuna() {
         PoeEmDia(q);
         e.colunas[e.G] = coluna(q);
         e.fatores[e.G] = e.c[j];
-        if (++e.G == kGrupo) {
-            PassaGrupo(vetor_, soma_.data(), e.colunas, e.fatores, e.G, passo_);
-            e.G = 0;
-        }
+        e.comAdormecida |= q > acordadas_;
+        if (++e.G == kGrupo) SomaGrupo();
         return true;
     }
-    if (e.G > 0) PassaGrupo(vetor_, soma_.data(), e.colunas, e.fatores, e.G, passo_);
-    e.G = 0;
+    if (e.G > 0) SomaGrupo();
     FechaColuna();
     e.ativa = false;
     return false;
+}
+
+// The group of columns into the sums: over the awake places, or every row when an asleep
+// column is among them (its entry in its own row).
+void InversaBase::SomaGrupo() {
+    ColunaEmPassos& e = passos_;
+    const std::size_t tamanho = e.comAdormecida ? passo_ : tamanhoAcordado_;
+    PassaGrupo(vetor_, soma_.data(), e.colunas, e.fatores, e.G, tamanho);
+    somaAlemDasAcordadas_ |= e.comAdormecida;
+    e.G = 0;
+    e.comAdormecida = false;
 }
 
 // y from the sums: minus the sums, minus the object's column, in every row.

@@ -33,8 +33,9 @@ public:
     //
     // The rows listed in `adormecidas` start asleep, each with its column: a row no pivot has
     // changed yet (the updated column 0 there, never the pivot row) keeps its starting values,
-    // so the pivots' passes leave it out until one does, and its column, 0 in every other row
-    // (the caller's starting inverse must have that form), stays so while the row sleeps.
+    // so the pivots' passes and the sums of an updated column leave it out until one does, and
+    // its column stays so too while the row sleeps. Both are 0 outside their common entry
+    // (the caller's starting inverse must have that form: a slack's unit row and column).
     // Only the speed depends on the list: rows likely to stay as they are for long, such as
     // the object rows of slacks that never leave.
     void Redimensiona(int n, const std::vector<int>& inertes = {}, int espelho = 0,
@@ -142,6 +143,9 @@ private:
     std::size_t passo_ = 0;  // doubles per column: nc + 1 (slot 0 spare) rounded up to 8
     std::vector<double> dados_;
     std::vector<double> soma_, yc_, linha_;
+    // soma_ may hold values past the awake places (0 there otherwise): set by a sum over an
+    // asleep column, and when the awake places shrink back (Zera).
+    bool somaAlemDasAcordadas_ = false;
     // The updated column under way in steps: its arguments, the next entry of naoNulos, and
     // the group of columns not yet added to soma_.
     struct ColunaEmPassos {
@@ -154,8 +158,10 @@ private:
         const double* colunas[kGrupo];
         double fatores[kGrupo];
         int G = 0;
+        bool comAdormecida = false;  // the group holds an asleep column: summed in every row
         bool ativa = false;
     } passos_;
+    void SomaGrupo();
     void FechaColuna();
     int vetor_ = 0;  // widest vector instructions in use: 0 SSE2, 1 AVX2, 2 AVX-512
     int vetorMaximo_ = 2;

@@ -136,8 +136,18 @@ TEST(InversaBase, AtrasadaIgualAoPivoPlenoEntradaPorEntrada) {
         std::uniform_real_distribution<double> valor(-3.0, 3.0);
         std::bernoulli_distribution zero(caso.esparsidade);
         std::vector<double> pivo(static_cast<std::size_t>(caso.n) + 1);
-        for (int passo = 0; passo < 150; ++passo) {
+        const InversaPlena inicial = plena;
+        for (int passo = 0; passo < 300; ++passo) {
             const std::string onde = caso.nome + ", pivo " + std::to_string(passo);
+            if (passo == 150) {
+                // The same start again in the used storage, as when a solve is run again:
+                // what the pivots before woke and summed must not show through.
+                ConfereTudo(inversa, plena, onde);
+                inversa.Zera();
+                plena = inicial;
+                for (int i = 1; i <= caso.n; ++i)
+                    for (int k = 1; k <= caso.n; ++k) inversa.Define(i, k, plena.B[i][k]);
+            }
             // An entering column on the eligible rows, and its updated column both ways.
             std::bernoulli_distribution acorda(caso.acorda);
             const auto dorme = [&caso](int j) {
