@@ -545,9 +545,15 @@ void InversaBase::FechaColuna() {
     for (int v = 1; v <= nc; ++v) y[linhaNaVaga_[static_cast<std::size_t>(v)]] = yc[v];
     // An inert row's sum is 0 + 0 x c(j) + ..., and -0 - 0 is -0.
     for (const int i : inertes_) y[i] = -0.0;
-    // The asleep rows this column is not 0 in wake up: the pivot changes them.
-    for (int v = acordadas_ + 1; v <= nc; ++v)
-        if (y[linhaNaVaga_[static_cast<std::size_t>(v)]] != 0) Acorda(v);
+    // The asleep rows this column is not 0 in wake up: the pivot changes them. When only
+    // awake columns were summed, the object's own row is the only one that can be (an asleep
+    // row is 0 in every other column).
+    if (somaAlemDasAcordadas_) {
+        for (int v = acordadas_ + 1; v <= nc; ++v)
+            if (y[linhaNaVaga_[static_cast<std::size_t>(v)]] != 0) Acorda(v);
+    } else if (qObjeto > acordadas_ && y[linhaNaVaga_[static_cast<std::size_t>(qObjeto)]] != 0) {
+        Acorda(qObjeto);
+    }
 }
 
 void InversaBase::PreparaPivo(int r, const double* y, double* pivo) {
