@@ -128,7 +128,7 @@ void MemoriaBases::LimpaColunas() {
             livres_.push_back(static_cast<int>(c));
             --emUso_;
         }
-    CompactaColunas(SlotsEmUso());
+    CompactaColunas(naBase);  // the slots still in use
     RefazIndice();
 }
 
