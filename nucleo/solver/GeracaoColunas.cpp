@@ -216,7 +216,8 @@ public:
             for (int j = 0; j < n; j += 2) {
                 std::uint64_t w = Curto(item(j), pecas(j));
                 if (j + 1 < n) w |= std::uint64_t{Curto(item(j + 1), pecas(j + 1))} << 32;
-                palavra(kCabeca + static_cast<std::size_t>(j / 2)).store(w, std::memory_order_relaxed);
+                palavra(kCabeca + static_cast<std::size_t>(j / 2))
+                    .store(w, std::memory_order_relaxed);
             }
         } else {
             for (int j = 0; j < n; ++j)
@@ -254,13 +255,19 @@ private:
     static std::uint64_t Par(int a, int b) {
         return (std::uint64_t{static_cast<std::uint32_t>(a)} << 32) | static_cast<std::uint32_t>(b);
     }
-    static int Primeiro(std::uint64_t par) { return static_cast<int>(static_cast<std::uint32_t>(par >> 32)); }
-    static int Segundo(std::uint64_t par) { return static_cast<int>(static_cast<std::uint32_t>(par)); }
+    static int Primeiro(std::uint64_t par) {
+        return static_cast<int>(static_cast<std::uint32_t>(par >> 32));
+    }
+    static int Segundo(std::uint64_t par) {
+        return static_cast<int>(static_cast<std::uint32_t>(par));
+    }
     static std::uint32_t Curto(int item, int pecas) {
         return (static_cast<std::uint32_t>(item) << 16) | static_cast<std::uint32_t>(pecas);
     }
     std::atomic<std::uint64_t>& palavra(std::size_t i) { return palavras_[inicio_ + i]; }
-    const std::atomic<std::uint64_t>& palavra(std::size_t i) const { return palavras_[inicio_ + i]; }
+    const std::atomic<std::uint64_t>& palavra(std::size_t i) const {
+        return palavras_[inicio_ + i];
+    }
 
     std::vector<std::atomic<std::uint64_t>> palavras_;
     std::size_t inicio_ = 0;  // the word at the start of a line

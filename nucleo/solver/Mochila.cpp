@@ -376,7 +376,8 @@ void SeguintesNaOrdem(EspacoMochila& e) {
     }
     std::vector<EspacoMochila::Chave>& fora = e.foraEmOrdem;
     fora.resize(static_cast<std::size_t>(numFora) + 1);
-    for (int q = 0; q < numFora; ++q) fora[static_cast<std::size_t>(q)] = {nova[ordemFora[q + 1]], ordemFora[q + 1]};
+    for (int q = 0; q < numFora; ++q)
+        fora[static_cast<std::size_t>(q)] = {nova[ordemFora[q + 1]], ordemFora[q + 1]};
     // After every item, so that the walk below needs no bounds check.
     fora[static_cast<std::size_t>(numFora)] = {-std::numeric_limits<double>::infinity(), e.m + 1};
     const int* item = e.itemDaPosicao.data();

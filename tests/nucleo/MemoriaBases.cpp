@@ -12,7 +12,8 @@ constexpr int kLinhas = 4;
 constexpr double kTolerancia = 1e-5;
 
 // The column at position r: the given (row, pieces), zero elsewhere.
-void PoeColuna(SolucaoCorte& sol, int r, int objeto, const std::vector<std::pair<int, int>>& pecas) {
+void PoeColuna(SolucaoCorte& sol, int r, int objeto,
+               const std::vector<std::pair<int, int>>& pecas) {
     for (int i = 1; i <= kLinhas; ++i) sol.MatrizPadroes(i, r) = 0;
     for (const auto& [i, q] : pecas) sol.MatrizPadroes(i, r) = q;
     sol.ObjetoPadrao[r] = objeto;
