@@ -77,6 +77,7 @@ void GaranteTamanho(EspacoMochila& e, int m) {
     e.auxiliar.resize(t);
     e.chaves.resize(t);
     e.chavesAuxiliar.resize(t);
+    e.palavrasOrdem.resize(2 * t);
     e.comprimentoAcumulado.resize(t);
     e.valorAcumulado.resize(t);
     e.razaoItem.resize(t);
@@ -194,90 +195,88 @@ EspacoMochila::Chave* OrdenaPorMescla(EspacoMochila::Chave* v, EspacoMochila::Ch
 }
 
 // The ratio as a key whose unsigned order is the order of the sort: larger ratios first,
-// -0 and 0 alike (the ratio is stored back as 0).
+// -0 and 0 alike.
 std::uint64_t ChaveDecrescente(double razao) {
     const auto b = std::bit_cast<std::uint64_t>(razao == 0 ? 0.0 : razao);
     const std::uint64_t negativo = 0 - (b >> 63);
     return ~(b ^ (negativo | (std::uint64_t{1} << 63)));
 }
 
-// The ratio a key was made from (0 where it was -0).
-double RazaoDaChave(std::uint64_t chave) {
-    const std::uint64_t crescente = ~chave;
-    const std::uint64_t positivo = 0 - (crescente >> 63);
-    return std::bit_cast<double>(crescente ^ (~positivo | (std::uint64_t{1} << 63)));
-}
-
 // The same order by the keys' digits (a stable sort by counting per digit, least significant
 // first), for the longer lists: three linear passes instead of a merge per level. Only the 24
-// bits of the key from its highest bit that differs between entries are sorted by; entries
-// that agree there are mostly few, and an insertion sort on the whole key then puts them in
-// place (at worst n^2 / 2 moves, when all agree).
-EspacoMochila::Chave* OrdenaPorDigitos(EspacoMochila::Chave* v, EspacoMochila::Chave* aux,
-                                       int n) {
+// bits of the key from its highest bit that differs between entries are sorted by, each with
+// the entry's place in v below them (8 bytes a move instead of the entry's 16); entries that
+// agree in those bits are mostly few, and an insertion sort on the whole key then puts them in
+// place (at worst n^2 / 2 moves, when all agree). `a` and `b` take n words each. The result
+// goes to aux.
+EspacoMochila::Chave* OrdenaPorDigitos(const EspacoMochila::Chave* v, EspacoMochila::Chave* aux,
+                                       int n, std::uint64_t* a, std::uint64_t* b) {
     constexpr int kBits = 8;
     constexpr int kBaldes = 1 << kBits;
     constexpr int kDigitos = 3;
-    // The keys in place of the ratios while sorting.
-    const auto chave = [](const EspacoMochila::Chave& c) {
-        return std::bit_cast<std::uint64_t>(c.razao);
-    };
+    constexpr int kTopo = kBits * kDigitos;
+    constexpr std::uint64_t kLugar = 0xffffffff;
     std::uint64_t difere = 0;
     const std::uint64_t primeira = ChaveDecrescente(v[0].razao);
     for (int q = 0; q < n; ++q) {
         const std::uint64_t k = ChaveDecrescente(v[q].razao);
-        v[q].razao = std::bit_cast<double>(k);
+        b[q] = k;
         difere |= k ^ primeira;
     }
-    const int desde = std::max(0, static_cast<int>(std::bit_width(difere)) - kBits * kDigitos);
+    const int desde = std::max(0, static_cast<int>(std::bit_width(difere)) - kTopo);
     int contagem[kDigitos][kBaldes] = {};
     for (int q = 0; q < n; ++q) {
-        const std::uint64_t k = chave(v[q]) >> desde;
-        for (int d = 0; d < kDigitos; ++d) ++contagem[d][(k >> (kBits * d)) & (kBaldes - 1)];
+        const std::uint64_t topo = (b[q] >> desde) & ((std::uint64_t{1} << kTopo) - 1);
+        a[q] = topo << 32 | static_cast<std::uint64_t>(q);
+        for (int d = 0; d < kDigitos; ++d) ++contagem[d][(topo >> (kBits * d)) & (kBaldes - 1)];
     }
     bool iguais[kDigitos];  // every entry has the same digit d: that pass changes nothing
     for (int d = 0; d < kDigitos; ++d)
-        iguais[d] = contagem[d][(chave(v[0]) >> (desde + kBits * d)) & (kBaldes - 1)] == n;
+        iguais[d] = contagem[d][(a[0] >> (32 + kBits * d)) & (kBaldes - 1)] == n;
     // Each digit's counts into the first place of each of its buckets, the digits side by
     // side (three independent sums).
     int soma[kDigitos] = {};
-    for (int b = 0; b < kBaldes; ++b) {
+    for (int bk = 0; bk < kBaldes; ++bk) {
 #pragma GCC unroll 3
         for (int d = 0; d < kDigitos; ++d) {
-            const int c = contagem[d][b];
-            contagem[d][b] = soma[d];
+            const int c = contagem[d][bk];
+            contagem[d][bk] = soma[d];
             soma[d] += c;
         }
     }
     for (int d = 0; d < kDigitos; ++d) {
         if (iguais[d]) continue;
-        const int deslocamento = desde + kBits * d;
+        const int deslocamento = 32 + kBits * d;
         int* inicio = contagem[d];
-        for (int q = 0; q < n; ++q)
-            aux[inicio[(chave(v[q]) >> deslocamento) & (kBaldes - 1)]++] = v[q];
-        std::swap(v, aux);
+        for (int q = 0; q < n; ++q) b[inicio[(a[q] >> deslocamento) & (kBaldes - 1)]++] = a[q];
+        std::swap(a, b);
     }
     if (desde > 0) {
+        // Only entries of equal leading bits can be out of order; those keep v's order.
+        const auto chave = [v](std::uint64_t x) { return ChaveDecrescente(v[x & kLugar].razao); };
         for (int j = 1; j < n; ++j) {
-            const EspacoMochila::Chave x = v[j];
+            const std::uint64_t x = a[j];
             int i = j - 1;
-            while (i >= 0 && chave(v[i]) > chave(x)) {
-                v[i + 1] = v[i];
+            while (i >= 0 && (a[i] >> 32) == (x >> 32) && chave(a[i]) > chave(x)) {
+                a[i + 1] = a[i];
                 --i;
             }
-            v[i + 1] = x;
+            a[i + 1] = x;
         }
     }
-    for (int q = 0; q < n; ++q) v[q].razao = RazaoDaChave(chave(v[q]));
-    return v;
+    for (int q = 0; q < n; ++q) aux[q] = v[a[q] & kLugar];
+    return aux;
 }
 
 // Sort by non-increasing ratio of entries given in item order, ties keeping that order, in
 // whichever way is cheaper for the length. Returns the buffer that holds the result.
 constexpr int kMinimoPorDigitos = 128;
 
-EspacoMochila::Chave* OrdenaEstavel(EspacoMochila::Chave* v, EspacoMochila::Chave* aux, int n) {
-    return n >= kMinimoPorDigitos ? OrdenaPorDigitos(v, aux, n) : OrdenaPorMescla(v, aux, n);
+EspacoMochila::Chave* OrdenaEstavel(EspacoMochila& e, EspacoMochila::Chave* v,
+                                    EspacoMochila::Chave* aux, int n) {
+    if (n < kMinimoPorDigitos) return OrdenaPorMescla(v, aux, n);
+    std::uint64_t* palavras = e.palavrasOrdem.data();
+    return OrdenaPorDigitos(v, aux, n, palavras, palavras + n);
 }
 
 // The insertion sort as the enumeration defines it: each entry moves up past the entries
@@ -320,7 +319,7 @@ bool ReparaOrdem(EspacoMochila& e, const int* itens, int n, int* ordem) {
     if (numMudadas > n - n / 8) return false;
     if (numMudadas == 0) return true;
     // Collected in item order, so the stable sort breaks ties by the lower item.
-    mudadas = OrdenaEstavel(mudadas, e.chavesAuxiliar.data() + 1, numMudadas);
+    mudadas = OrdenaEstavel(e, mudadas, e.chavesAuxiliar.data() + 1, numMudadas);
     // The unchanged entries in their old order, then merged with the changed ones.
     EspacoMochila::Chave* fixas = mudadas == e.chaves.data() + 1 ? e.chavesAuxiliar.data() + 1
                                                                   : e.chaves.data() + 1;
@@ -370,7 +369,7 @@ void SeguintesNaOrdem(EspacoMochila& e) {
     if (!e.foraEmOrdemValida || !ReparaOrdem(e, itensFora, numFora, ordemFora)) {
         EspacoMochila::Chave* chaves = e.chaves.data();
         for (int q = 0; q < numFora; ++q) chaves[q] = {nova[itensFora[q]], itensFora[q]};
-        chaves = OrdenaEstavel(chaves, e.chavesAuxiliar.data(), numFora);
+        chaves = OrdenaEstavel(e, chaves, e.chavesAuxiliar.data(), numFora);
         for (int q = 0; q < numFora; ++q) ordemFora[q + 1] = chaves[q].item;
         e.foraEmOrdemValida = true;
     }
@@ -497,7 +496,7 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
         if (temNaN)
             InsercaoDoEnunciado(chaves, n);
         else
-            chaves = OrdenaEstavel(chaves, e.chavesAuxiliar.data(), n);
+            chaves = OrdenaEstavel(e, chaves, e.chavesAuxiliar.data(), n);
         for (int pos = 1; pos <= n; ++pos)
             e.itemDaPosicao[static_cast<std::size_t>(pos)] = chaves[pos - 1].item;
     }

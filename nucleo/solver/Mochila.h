@@ -112,6 +112,7 @@ struct EspacoMochila {
         int item;
     };
     std::vector<Chave> chaves, chavesAuxiliar;
+    std::vector<std::uint64_t> palavrasOrdem;  // the digit sort's two lists
     // The items left out by the order, sorted by their ratios as of that sort, then an end
     // mark that comes after every item.
     std::vector<Chave> foraEmOrdem;
