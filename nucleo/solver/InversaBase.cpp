@@ -621,6 +621,14 @@ void InversaBase::AplicaPivo() {
 }
 
 bool InversaBase::AdiantaColuna() {
+    // After each pivot the round starts at the block the next one brings up to date
+    // (AplicaPivo), then the ones after it: a column taken ahead of time is then one that
+    // pivot would otherwise pass over itself, on the way to the next pricing.
+    if (adiantadaNoPivo_ != total_) {
+        adiantadaNoPivo_ = total_;
+        const auto proximo = (total_ + 1) % static_cast<std::uint64_t>(atraso_);
+        proximaAdiantada_ = static_cast<int>(proximo) * TamanhoDoBloco() + 1;
+    }
     for (int visto = 0; visto < acordadas_; ++visto) {
         const int q = proximaAdiantada_ <= acordadas_ ? proximaAdiantada_ : 1;
         if (aplicados_[static_cast<std::size_t>(q)] != total_) {

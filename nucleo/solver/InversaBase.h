@@ -80,9 +80,10 @@ public:
     void SomaOndeNaoNulo(double* destino, const double* v, double fator) const;
 
     // Brings one more column up to date ahead of its turn, the next one in a round over the
-    // awake columns that lacks pivots; false when every column is up to date. For time that
-    // would otherwise be spent waiting: the next updated column and pivot row then have less
-    // to apply. Only the speed depends on it.
+    // awake columns that lacks pivots, from the block the next AplicaPivo takes; false when
+    // every column is up to date. For time that would otherwise be spent waiting: the next
+    // pivot, updated column and pivot row then have less to apply. Only the speed depends
+    // on it.
     bool AdiantaColuna();
 
     // The awake rows, in increasing order (never an inert one). y of PreparaPivo must be the
@@ -181,6 +182,7 @@ private:
     int TamanhoDoBloco() const { return ((nc_ + atraso_ - 1) / atraso_ + 3) / 4 * 4; }
     std::vector<std::uint64_t> emDiaBloco_;
     int proximaAdiantada_ = 1;  // where AdiantaColuna's round goes on
+    std::uint64_t adiantadaNoPivo_ = ~std::uint64_t{0};  // the pivot count it started at
 };
 
 }  // namespace tirvano
