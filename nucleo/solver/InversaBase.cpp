@@ -618,17 +618,14 @@ void InversaBase::AplicaPivo() {
     // Each column in turn, once every atraso_ pivots: the columns in blocks of about
     // nc / atraso_, neighbours together, block total mod atraso_ now.
     PoeEmDiaBloco(static_cast<int>(total_ % static_cast<std::uint64_t>(atraso_)));
+    // AdiantaColuna's round goes on from the block the next pivot brings up to date, then
+    // the ones after it: a column taken ahead of time is then one that pivot would otherwise
+    // pass over itself, on the way to the next pricing.
+    const auto proximo = (total_ + 1) % static_cast<std::uint64_t>(atraso_);
+    proximaAdiantada_ = static_cast<int>(proximo) * TamanhoDoBloco() + 1;
 }
 
 bool InversaBase::AdiantaColuna() {
-    // After each pivot the round starts at the block the next one brings up to date
-    // (AplicaPivo), then the ones after it: a column taken ahead of time is then one that
-    // pivot would otherwise pass over itself, on the way to the next pricing.
-    if (adiantadaNoPivo_ != total_) {
-        adiantadaNoPivo_ = total_;
-        const auto proximo = (total_ + 1) % static_cast<std::uint64_t>(atraso_);
-        proximaAdiantada_ = static_cast<int>(proximo) * TamanhoDoBloco() + 1;
-    }
     for (int visto = 0; visto < acordadas_; ++visto) {
         const int q = proximaAdiantada_ <= acordadas_ ? proximaAdiantada_ : 1;
         if (aplicados_[static_cast<std::size_t>(q)] != total_) {

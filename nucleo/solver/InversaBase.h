@@ -181,8 +181,7 @@ private:
     // has taken at least those.
     int TamanhoDoBloco() const { return ((nc_ + atraso_ - 1) / atraso_ + 3) / 4 * 4; }
     std::vector<std::uint64_t> emDiaBloco_;
-    int proximaAdiantada_ = 1;  // where AdiantaColuna's round goes on
-    std::uint64_t adiantadaNoPivo_ = ~std::uint64_t{0};  // the pivot count it started at
+    int proximaAdiantada_ = 1;  // where AdiantaColuna's round goes on (set by AplicaPivo)
 };
 
 }  // namespace tirvano

@@ -356,6 +356,22 @@ bool ReparaOrdem(EspacoMochila& e, const int* itens, int n, int* ordem) {
     return true;
 }
 
+// ordem[1..n]: the n items of `itens` (in increasing order) by ratio, repaired from the last
+// call's order when `reparavel`, else sorted afresh; with a NaN ratio always by the insertion
+// sort that defines the order.
+void OrdenaItens(EspacoMochila& e, const int* itens, int n, int* ordem, bool reparavel,
+                 bool temNaN) {
+    if (!temNaN && reparavel && ReparaOrdem(e, itens, n, ordem)) return;
+    const double* razao = e.razaoItem.data();
+    EspacoMochila::Chave* chaves = e.chaves.data();
+    for (int q = 0; q < n; ++q) chaves[q] = {razao[itens[q]], itens[q]};
+    if (temNaN)
+        InsercaoDoEnunciado(chaves, n);
+    else
+        chaves = OrdenaEstavel(e, chaves, e.chavesAuxiliar.data(), n);
+    for (int q = 0; q < n; ++q) ordem[q + 1] = chaves[q].item;
+}
+
 // With a restricted order, the ratio of the first item after each position in the order of
 // all items: the next position's, unless an item left out comes between them. The items
 // left out are kept sorted apart, their order repaired from the last call's like the
@@ -366,13 +382,8 @@ void SeguintesNaOrdem(EspacoMochila& e) {
     const int numFora = static_cast<int>(e.itensFora.size());
     const int* itensFora = e.itensFora.data();
     int* ordemFora = e.itemForaDaPosicao.data();  // positions 1..numFora
-    if (!e.foraEmOrdemValida || !ReparaOrdem(e, itensFora, numFora, ordemFora)) {
-        EspacoMochila::Chave* chaves = e.chaves.data();
-        for (int q = 0; q < numFora; ++q) chaves[q] = {nova[itensFora[q]], itensFora[q]};
-        chaves = OrdenaEstavel(e, chaves, e.chavesAuxiliar.data(), numFora);
-        for (int q = 0; q < numFora; ++q) ordemFora[q + 1] = chaves[q].item;
-        e.foraEmOrdemValida = true;
-    }
+    OrdenaItens(e, itensFora, numFora, ordemFora, e.foraEmOrdemValida, false);
+    e.foraEmOrdemValida = true;
     std::vector<EspacoMochila::Chave>& fora = e.foraEmOrdem;
     fora.resize(static_cast<std::size_t>(numFora) + 1);
     for (int q = 0; q < numFora; ++q)
@@ -488,18 +499,7 @@ void OrdenaPorRazao(const Instancia& inst, const VetorReal& preco, EspacoMochila
     e.numPosicoes = n;
     // Between pricing rounds only the prices of a few items change: the old order is
     // repaired instead of sorting again.
-    const bool reparada =
-        !temNaN && e.ordemValida && ReparaOrdem(e, itens, n, e.itemDaPosicao.data());
-    if (!reparada) {
-        EspacoMochila::Chave* chaves = e.chaves.data();
-        for (int q = 0; q < n; ++q) chaves[q] = {razaoItem[itens[q]], itens[q]};
-        if (temNaN)
-            InsercaoDoEnunciado(chaves, n);
-        else
-            chaves = OrdenaEstavel(e, chaves, e.chavesAuxiliar.data(), n);
-        for (int pos = 1; pos <= n; ++pos)
-            e.itemDaPosicao[static_cast<std::size_t>(pos)] = chaves[pos - 1].item;
-    }
+    OrdenaItens(e, itens, n, e.itemDaPosicao.data(), e.ordemValida, temNaN);
     e.ordemValida = !temNaN;
     if (restrita) {
         SeguintesNaOrdem(e);
