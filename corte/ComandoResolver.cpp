@@ -12,7 +12,7 @@
 #include "modelo/Erros.h"
 
 #if TIRVANO_COM_PDF
-#include "desenho/PdfCorte.h"
+#include "corte/ModuloPdf.h"
 #endif
 
 namespace tirvano::corte {
@@ -51,8 +51,10 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
         return kEntradaInvalida;
     }
     const std::optional<std::string> pdf = linha->valor("--pdf");
-#if !TIRVANO_COM_PDF
     // Checked before anything is solved or written.
+#if TIRVANO_COM_PDF
+    if (pdf) CarregaModuloPdf();
+#else
     if (pdf)
         throw ErroEntrada("Este corte foi compilado sem o Qt: --pdf não está disponível "
                           "(use --lista ou --csv, ou compile com TIRVANO_PDF=ON).");
@@ -91,7 +93,7 @@ int ComandoResolver(const Argumentos& argumentos, std::ostream& saida, std::ostr
         dados.metodo = std::string(metodo->rotuloMenu);
         dados.data = DataLocal();
         if (!r.temPlano) dados.semPlano = std::string(metodo->mensagemInfactivel);
-        GravaPdfCorte(*pdf, inst, r.plano, dados);
+        GravaPdf(*pdf, inst, r.plano, dados);
     }
 #else
     (void)DataLocal;
