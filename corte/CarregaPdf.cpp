@@ -15,7 +15,7 @@ namespace tirvano::corte {
 namespace {
 
 // Where the module may be: beside the program (the build folder, where the tests run too),
-// then where `make install` puts it. Only those places: never a path the environment names.
+// then where `cmake --install` puts it. Only those places: never a path the environment names.
 std::vector<std::filesystem::path> LugaresDoModulo() {
     std::error_code erro;
     const std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", erro);
