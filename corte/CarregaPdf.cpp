@@ -25,20 +25,21 @@ std::vector<std::filesystem::path> LugaresDoModulo() {
 }
 
 FuncaoGravaPdf AbreModulo() {
-    std::string motivo = "o caminho do programa não é conhecido";
-    for (const std::filesystem::path& lugar : LugaresDoModulo()) {
+    const std::vector<std::filesystem::path> lugares = LugaresDoModulo();
+    std::string motivos = lugares.empty() ? "o caminho do programa não é conhecido" : "";
+    for (const std::filesystem::path& lugar : lugares) {
         // Kept loaded to the end: Qt does not expect to be unloaded.
         void* modulo = dlopen(lugar.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (modulo == nullptr) {
-            motivo = dlerror();
-            continue;
+        if (modulo != nullptr) {
+            if (void* funcao = dlsym(modulo, kFuncaoGravaPdf))
+                return reinterpret_cast<FuncaoGravaPdf>(funcao);
         }
-        if (void* funcao = dlsym(modulo, kFuncaoGravaPdf))
-            return reinterpret_cast<FuncaoGravaPdf>(funcao);
-        motivo = std::string(lugar) + " não é o módulo deste corte";
+        motivos += (motivos.empty() ? "" : "; ") +
+                   (modulo == nullptr ? std::string(dlerror())
+                                      : std::string(lugar) + " é de outra versão do corte");
     }
     throw ErroEntrada(std::string("O suporte a PDF (") + kModuloPdf +
-                      ") não foi encontrado junto deste corte (" + motivo +
+                      ") não foi encontrado junto deste corte (" + motivos +
                       "): instale-o de novo, ou use --lista ou --csv.");
 }
 

@@ -24,6 +24,8 @@ struct PedidoPdf {
 // fit `erro` (tamanho bytes, the last a 0).
 using FuncaoGravaPdf = int (*)(const PedidoPdf* pedido, char* erro, std::size_t tamanho);
 inline constexpr const char* kModuloPdf = "libtirvano_pdf.so";
+// The number changes with PedidoPdf or anything it points to, so that a module left from
+// another build is refused instead of read wrongly.
 inline constexpr const char* kFuncaoGravaPdf = "tirvano_grava_pdf_1";
 
 // Loads the module, once; throws ErroEntrada when it is not there. Called before anything is
