@@ -370,8 +370,10 @@ private slots:
         acao("LerArq")->trigger();
         QCOMPARE(programa->instancia.Kerf, 3);
         CaixaVista pergunta;
+        // Four object types: the lengths are drawn from the clock, and with fewer the average
+        // can come out too short for the items (a refusal the generator is right to give).
         teste::QuandoModal([&](QWidget* w) {
-            digitaContagens("2", "3");
+            digitaContagens("4", "3");
             teste::QuandoModal([&](QWidget* w4) {
                 em<QRadioButton>(w4, "Item0")->click();
                 em<QPushButton>(w4, "Button2")->click();
@@ -381,7 +383,7 @@ private slots:
         });
         acao("GerarDados1")->trigger();
         const Instancia& inst = programa->instancia;
-        QCOMPARE(inst.Nb, 2);
+        QCOMPARE(inst.Nb, 4);
         QCOMPARE(inst.Kerf, 0);
         QCOMPARE(inst.Refilo, 0);
         QCOMPARE(inst.Unidade, std::string());
@@ -466,8 +468,10 @@ private slots:
     void geradorOkPedeClasse() {
         bool okAntes = true, okDepois = false;
         CaixaVista pergunta;
+        // Four object types, as above: with one, a length drawn below 4 (one run in 250) left
+        // this class no two item lengths.
         teste::QuandoModal([&](QWidget* w) {
-            digitaContagens("1", "2");
+            digitaContagens("4", "2");
             teste::QuandoModal([&](QWidget* w4) {
                 okAntes = em<QPushButton>(w4, "Button2")->isEnabled();
                 em<QRadioButton>(w4, "Item3")->click();
@@ -482,7 +486,7 @@ private slots:
         QVERIFY(okDepois);
         QVERIFY(pergunta.apareceu);
         QCOMPARE(programa->gerador->classeConfirmada(), std::optional<int>(3));
-        QCOMPARE(programa->instancia.Nb, 1);
+        QCOMPARE(programa->instancia.Nb, 4);
         QVERIFY(programa->instancia.ComprimentoObjeto[1] > 0);
         QCOMPARE(gradePrincipal("StringGrid1")->celula(0, 1), QStringLiteral("1"));
     }
