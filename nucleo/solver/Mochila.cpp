@@ -202,6 +202,39 @@ std::uint64_t ChaveDecrescente(double razao) {
     return ~(b ^ (negativo | (std::uint64_t{1} << 63)));
 }
 
+// Each of three lists of 256 counts into the sum of the counts before each one (the first
+// place of each bucket), the lists side by side as three independent chains; four counts at a
+// time where SSE2 is there (every x86-64): their sums within the vector in two shifted adds,
+// plus the total so far.
+void PrimeirosLugares(int* a, int* b, int* c) {
+#ifdef TIRVANO_X86
+    __m128i totalA = _mm_setzero_si128(), totalB = totalA, totalC = totalA;
+    const auto quatro = [](int* p, __m128i& total) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i s = _mm_add_epi32(x, _mm_slli_si128(x, 4));
+        s = _mm_add_epi32(_mm_add_epi32(s, _mm_slli_si128(s, 8)), total);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_sub_epi32(s, x));
+        total = _mm_shuffle_epi32(s, 0xFF);
+    };
+    for (int bk = 0; bk < 256; bk += 4) {
+        quatro(a + bk, totalA);
+        quatro(b + bk, totalB);
+        quatro(c + bk, totalC);
+    }
+#else
+    int somaA = 0, somaB = 0, somaC = 0;
+    for (int bk = 0; bk < 256; ++bk) {
+        const int x = a[bk], y = b[bk], z = c[bk];
+        a[bk] = somaA;
+        b[bk] = somaB;
+        c[bk] = somaC;
+        somaA += x;
+        somaB += y;
+        somaC += z;
+    }
+#endif
+}
+
 // The same order by the keys' digits (a stable sort by counting per digit, least significant
 // first), for the longer lists: three linear passes instead of a merge per level. Only the 24
 // bits of the key from its highest bit that differs between entries are sorted by, each with
@@ -233,17 +266,8 @@ EspacoMochila::Chave* OrdenaPorDigitos(const EspacoMochila::Chave* v, EspacoMoch
     bool iguais[kDigitos];  // every entry has the same digit d: that pass changes nothing
     for (int d = 0; d < kDigitos; ++d)
         iguais[d] = contagem[d][(a[0] >> (32 + kBits * d)) & (kBaldes - 1)] == n;
-    // Each digit's counts into the first place of each of its buckets, the digits side by
-    // side (three independent sums).
-    int soma[kDigitos] = {};
-    for (int bk = 0; bk < kBaldes; ++bk) {
-#pragma GCC unroll 3
-        for (int d = 0; d < kDigitos; ++d) {
-            const int c = contagem[d][bk];
-            contagem[d][bk] = soma[d];
-            soma[d] += c;
-        }
-    }
+    static_assert(kDigitos == 3 && kBaldes == 256);
+    PrimeirosLugares(contagem[0], contagem[1], contagem[2]);
     for (int d = 0; d < kDigitos; ++d) {
         if (iguais[d]) continue;
         const int deslocamento = 32 + kBits * d;
@@ -298,6 +322,68 @@ void InsercaoDoEnunciado(EspacoMochila::Chave* v, int m) {
 
 namespace {
 
+// A merge of two sorted runs, one entry a step, forward from the given entries or backward
+// from them, writing the items to `saida` in the same direction. With the marks the runs
+// have at both ends it needs no bounds checks.
+struct MesclaAdiante {
+    const EspacoMochila::Chave *a, *b;
+    int* saida;
+    void Passo() {
+        const bool primeira = Antes(*a, *b);
+        *saida++ = primeira ? a->item : b->item;
+        a += primeira;
+        b += !primeira;
+    }
+};
+
+struct MesclaAtras {
+    const EspacoMochila::Chave *a, *b;
+    int* saida;
+    void Passo() {
+        // The entry of `a` goes last only when the one of `b` comes before it.
+        const bool primeira = Antes(*b, *a);
+        *saida-- = primeira ? a->item : b->item;
+        a -= primeira;
+        b -= !primeira;
+    }
+};
+
+// The items of the stable merge of runs a (na entries) and b (nb) into saida[0..na+nb), both
+// runs with marks before their first entry and after their last: four independent chains,
+// each a quarter of the merge long, since a step waits on the one before it. The order is
+// strict, so the merge is unique: its first h = (na + nb) / 2 entries are the h first of
+// the union, found by bisection on how many of them come from a; each half is then merged
+// from both of its ends.
+void MesclaEmQuatro(const EspacoMochila::Chave* a, int na, const EspacoMochila::Chave* b, int nb,
+                    int* saida) {
+    const int n = na + nb;
+    const int h = n / 2;
+    // Entry k of a is among the first h exactly when it comes before entry h - k - 1 of b.
+    int baixo = std::max(0, h - nb), alto = std::min(h, na);
+    while (baixo < alto) {
+        const int k = (baixo + alto) / 2;
+        if (Antes(a[k], b[h - k - 1]))
+            baixo = k + 1;
+        else
+            alto = k;
+    }
+    const int deA = baixo, deB = h - baixo;
+    MesclaAdiante primeiro{a, b, saida};
+    MesclaAtras segundo{a + deA - 1, b + deB - 1, saida + h - 1};
+    MesclaAdiante terceiro{a + deA, b + deB, saida + h};
+    MesclaAtras quarto{a + na - 1, b + nb - 1, saida + n - 1};
+    const int n1 = h / 2, n2 = h - n1, n3 = (n - h) / 2, n4 = n - h - n3;
+    for (int passo = 0; passo < n1; ++passo) {
+        primeiro.Passo();
+        segundo.Passo();
+        terceiro.Passo();
+        quarto.Passo();
+    }
+    for (int passo = n1; passo < n2; ++passo) segundo.Passo();
+    for (int passo = n1; passo < n3; ++passo) terceiro.Passo();
+    for (int passo = n1; passo < n4; ++passo) quarto.Passo();
+}
+
 // The order of the last call over the n items of `itens` (in increasing order), in
 // ordem[1..n], repaired for the new ratios: the items whose ratio changed are taken out,
 // sorted, and merged back with the others in their old order, in O(n + k log k) for k
@@ -336,23 +422,7 @@ bool ReparaOrdem(EspacoMochila& e, const int* itens, int n, int* ordem) {
     mudadas[numMudadas] = {-kInfinito, m + 1};
     fixas[-1] = {kInfinito, 0};
     mudadas[-1] = {kInfinito, 0};
-    // From both ends at once, two independent chains: the front takes the first half of the
-    // order, the back the last.
-    int a = 0, c = 0;
-    int ua = numFixas - 1, uc = numMudadas - 1;
-    const int metade = n / 2;
-    for (int passo = 0; passo < metade; ++passo) {
-        const bool fixa = Antes(fixas[a], mudadas[c]);
-        ordem[1 + passo] = fixa ? fixas[a].item : mudadas[c].item;
-        a += fixa;
-        c += !fixa;
-        const bool fixaDepois = Antes(mudadas[uc], fixas[ua]);
-        ordem[n - passo] = fixaDepois ? fixas[ua].item : mudadas[uc].item;
-        ua -= fixaDepois;
-        uc -= !fixaDepois;
-    }
-    if (n % 2 == 1)
-        ordem[metade + 1] = Antes(fixas[a], mudadas[c]) ? fixas[a].item : mudadas[c].item;
+    MesclaEmQuatro(fixas, numFixas, mudadas, numMudadas, ordem + 1);
     return true;
 }
 
