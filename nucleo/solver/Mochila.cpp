@@ -388,8 +388,9 @@ void MesclaEmQuatro(const EspacoMochila::Chave* a, int na, const EspacoMochila::
 // ordem[1..n], repaired for the new ratios: the items whose ratio changed are taken out,
 // sorted, and merged back with the others in their old order, in O(n + k log k) for k
 // changed items. The order is a strict total one, so this gives exactly the stable sort's
-// result. False when nearly every item changed: a full sort is then as cheap.
-bool ReparaOrdem(EspacoMochila& e, const int* itens, int n, int* ordem) {
+// result. False when nearly every item changed: a full sort is then as cheap. `nenhuma`:
+// no ratio changed (the order is then left as it was).
+bool ReparaOrdem(EspacoMochila& e, const int* itens, int n, int* ordem, bool& nenhuma) {
     const int m = e.m;
     // Both lists start at entry 1 of their buffer: entry 0 takes a mark for the merge.
     EspacoMochila::Chave* mudadas = e.chaves.data() + 1;
@@ -402,6 +403,7 @@ bool ReparaOrdem(EspacoMochila& e, const int* itens, int n, int* ordem) {
         mudadas[numMudadas] = {nova[i], i};
         numMudadas += nova[i] != anterior[i];
     }
+    nenhuma = numMudadas == 0;
     if (numMudadas > n - n / 8) return false;
     if (numMudadas == 0) return true;
     // Collected in item order, so the stable sort breaks ties by the lower item.
@@ -428,10 +430,11 @@ bool ReparaOrdem(EspacoMochila& e, const int* itens, int n, int* ordem) {
 
 // ordem[1..n]: the n items of `itens` (in increasing order) by ratio, repaired from the last
 // call's order when `reparavel`, else sorted afresh; with a NaN ratio always by the insertion
-// sort that defines the order.
-void OrdenaItens(EspacoMochila& e, const int* itens, int n, int* ordem, bool reparavel,
+// sort that defines the order. True when it was repaired and no ratio had changed.
+bool OrdenaItens(EspacoMochila& e, const int* itens, int n, int* ordem, bool reparavel,
                  bool temNaN) {
-    if (!temNaN && reparavel && ReparaOrdem(e, itens, n, ordem)) return;
+    bool nenhuma = false;
+    if (!temNaN && reparavel && ReparaOrdem(e, itens, n, ordem, nenhuma)) return nenhuma;
     const double* razao = e.razaoItem.data();
     EspacoMochila::Chave* chaves = e.chaves.data();
     for (int q = 0; q < n; ++q) chaves[q] = {razao[itens[q]], itens[q]};
@@ -440,26 +443,31 @@ void OrdenaItens(EspacoMochila& e, const int* itens, int n, int* ordem, bool rep
     else
         chaves = OrdenaEstavel(e, chaves, e.chavesAuxiliar.data(), n);
     for (int q = 0; q < n; ++q) ordem[q + 1] = chaves[q].item;
+    return false;
 }
 
 // With a restricted order, the ratio of the first item after each position in the order of
 // all items: the next position's, unless an item left out comes between them. The items
 // left out are kept sorted apart, their order repaired from the last call's like the
-// other one (their duals move too, a part of them each round), and walked beside the order.
+// other one (their duals move too, a part of them each round; mostly none in a residual
+// problem, and then their list stays as it was too), and walked beside the order.
 void SeguintesNaOrdem(EspacoMochila& e) {
     const int n = e.numPosicoes;
     const double* nova = e.razaoItem.data();
     const int numFora = static_cast<int>(e.itensFora.size());
     const int* itensFora = e.itensFora.data();
     int* ordemFora = e.itemForaDaPosicao.data();  // positions 1..numFora
-    OrdenaItens(e, itensFora, numFora, ordemFora, e.foraEmOrdemValida, false);
+    const bool iguais = OrdenaItens(e, itensFora, numFora, ordemFora, e.foraEmOrdemValida, false);
     e.foraEmOrdemValida = true;
     std::vector<EspacoMochila::Chave>& fora = e.foraEmOrdem;
-    fora.resize(static_cast<std::size_t>(numFora) + 1);
-    for (int q = 0; q < numFora; ++q)
-        fora[static_cast<std::size_t>(q)] = {nova[ordemFora[q + 1]], ordemFora[q + 1]};
-    // After every item, so that the walk below needs no bounds check.
-    fora[static_cast<std::size_t>(numFora)] = {-std::numeric_limits<double>::infinity(), e.m + 1};
+    if (!iguais || fora.size() != static_cast<std::size_t>(numFora) + 1) {
+        fora.resize(static_cast<std::size_t>(numFora) + 1);
+        for (int q = 0; q < numFora; ++q)
+            fora[static_cast<std::size_t>(q)] = {nova[ordemFora[q + 1]], ordemFora[q + 1]};
+        // After every item, so that the walk below needs no bounds check.
+        fora[static_cast<std::size_t>(numFora)] = {-std::numeric_limits<double>::infinity(),
+                                                   e.m + 1};
+    }
     const int* item = e.itemDaPosicao.data();
     double* antes = e.razaoAntesDaPosicao.data();
     const EspacoMochila::Chave fim = fora[static_cast<std::size_t>(numFora)];

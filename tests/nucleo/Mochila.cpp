@@ -325,9 +325,12 @@ TEST(Mochila, EspacoRestritoAosItensComDemandaDaOMesmoResultado) {
         VetorReal preco(m);
         for (int i = 1; i <= m; ++i) preco[i] = inst.TamanhoItem[i] * (sorteia(-10, 40) / 20.0);
         for (int rodada = 0; rodada < 12; ++rodada) {
+            // The items left out: all of them change now and then, and none in other rounds
+            // (their sorted list is then kept as it was).
             for (int i = 1; i <= m; ++i) {
                 const bool muda = demanda[i] > 0 ? sorteia(0, 1) == 0
-                                                 : rodada % 4 == 3 || sorteia(0, 2) == 0;
+                                                 : rodada % 4 == 3 ||
+                                                       (rodada % 4 != 1 && sorteia(0, 2) == 0);
                 if (muda) preco[i] = inst.TamanhoItem[i] * (sorteia(-10, 40) / 20.0);
             }
             if (rodada == 7) preco[sorteia(1, m)] = std::numeric_limits<double>::infinity();
