@@ -173,11 +173,52 @@ void PassaGrupo(int vetor, double* col, const double* const* y, const double* p,
     }
 }
 
+// A pivot row's entry is replaced by the pivot, then changed by the later pivots of the
+// group. For G pivots on distinct rows, so that no replacement undoes another (unrolled: a
+// group mostly holds eight).
+template <int G>
+void CorrigeLinhasDistintas(double* col, const double* const* y, const double* p,
+                            const int* linha) {
+#pragma GCC unroll 8
+    for (int a = 0; a < G; ++a) {
+        const int rho = linha[a];
+        double v = p[a];
+#pragma GCC unroll 8
+        for (int b = a + 1; b < G; ++b) v = v + y[b][rho] * p[b];
+        col[rho] = v;
+    }
+}
+
+template <int G>
+bool Finitos(const double* p) {
+    bool finitos = true;
+#pragma GCC unroll 8
+    for (int a = 0; a < G; ++a) finitos &= std::isfinite(p[a]);
+    return finitos;
+}
+
+// The common case of AplicaGrupo: G finite pivots on distinct rows. False, with the column
+// untouched, otherwise.
+template <int G>
+bool AplicaGrupoComum(int vetor, double* col, const double* const* y, const double* p,
+                      const int* linha, std::size_t tamanho) {
+    if (!Finitos<G>(p)) return false;
+    Passa<G>(vetor, col, y, p, tamanho);
+    CorrigeLinhasDistintas<G>(col, y, p, linha);
+    return true;
+}
+
 // A group of pivots, in order, on one column: y[a] is pivot a's updated column (0 in the
 // rows it leaves alone, its pivot row linha[a] included), p[a] the column's entry of its new
-// pivot row (not 0).
+// pivot row (not 0). `distintas`: no two of the pivots share a pivot row.
 void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p,
-                 const int* linha, int G, std::size_t tamanho) {
+                 const int* linha, int G, std::size_t tamanho, bool distintas) {
+    using Comum = bool (*)(int, double*, const double* const*, const double*, const int*,
+                           std::size_t);
+    static constexpr Comum kComum[kGrupo] = {
+        AplicaGrupoComum<1>, AplicaGrupoComum<2>, AplicaGrupoComum<3>, AplicaGrupoComum<4>,
+        AplicaGrupoComum<5>, AplicaGrupoComum<6>, AplicaGrupoComum<7>, AplicaGrupoComum<8>};
+    if (distintas && kComum[G - 1](vetor, col, y, p, linha, tamanho)) return;
     bool finitos = true;
     for (int a = 0; a < G; ++a) finitos &= std::isfinite(p[a]);
     if (!finitos) {
@@ -261,7 +302,7 @@ __attribute__((target("avx2"))) int MudaLinhaAvx2(double* linha, const std::uint
 
 void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espelho, int atraso,
                                const std::vector<int>& adormecidas) {
-    assert(n >= 1 && atraso >= 1 && atraso <= kAtrasoMaximo);
+    assert(n >= 1 && atraso >= 1 && atraso <= kAtrasoMaximo && (atraso & (atraso - 1)) == 0);
     n_ = n;
     espelho_ = espelho;
     inertes_ = inertes;
@@ -305,6 +346,7 @@ void InversaBase::Redimensiona(int n, const std::vector<int>& inertes, int espel
     aplicados_.assign(t, 0);
     emDiaBloco_.assign(static_cast<std::size_t>(atraso), 0);
     total_ = 0;
+    linhasDistintas_ = true;
     preparado_ = {};
     PoeComoNoInicio();
 }
@@ -331,6 +373,7 @@ void InversaBase::Zera() {
     std::fill(yPendente_.begin(), yPendente_.end(), 0.0);
     somaAlemDasAcordadas_ = true;
     total_ = 0;
+    linhasDistintas_ = true;
     preparado_ = {};
     PoeComoNoInicio();
 }
@@ -415,11 +458,11 @@ void InversaBase::PoeEmDia(int q, int maximo) {
         linhas[G] = linhaPendente_[static_cast<std::size_t>(s)];
         ++aplicadas;
         if (++G == kGrupo) {
-            AplicaGrupo(vetor_, col, y, valores, linhas, G, tamanhoAcordado_);
+            AplicaGrupo(vetor_, col, y, valores, linhas, G, tamanhoAcordado_, linhasDistintas_);
             G = 0;
         }
     }
-    if (G > 0) AplicaGrupo(vetor_, col, y, valores, linhas, G, tamanhoAcordado_);
+    if (G > 0) AplicaGrupo(vetor_, col, y, valores, linhas, G, tamanhoAcordado_, linhasDistintas_);
     aplicados_[static_cast<std::size_t>(q)] = p;
 }
 
@@ -600,6 +643,18 @@ void InversaBase::RegistraPivo() {
     linhaPendente_[static_cast<std::size_t>(s)] = preparado_.rq;
     ++total_;
     preparado_ = {};
+    linhasDistintas_ = LinhasDoAnelDistintas();
+}
+
+bool InversaBase::LinhasDoAnelDistintas() const {
+    // The pivots in the ring: the last atraso_ (fewer at the start).
+    const auto noAnel = std::min(total_, static_cast<std::uint64_t>(atraso_));
+    for (std::uint64_t a = total_ - noAnel; a < total_; ++a)
+        for (std::uint64_t b = a + 1; b < total_; ++b)
+            if (linhaPendente_[static_cast<std::size_t>(Vaga(a))] ==
+                linhaPendente_[static_cast<std::size_t>(Vaga(b))])
+                return false;
+    return true;
 }
 
 void InversaBase::SomaOndeNaoNulo(double* destino, const double* v, double fator) const {

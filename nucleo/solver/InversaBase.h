@@ -21,8 +21,9 @@ namespace tirvano {
 
 class InversaBase {
 public:
-    // Pivots a column may lag behind; 1 applies every pivot to every column at once. As many
-    // as a pass over a column takes: more only lengthens the pivot row's catching up.
+    // Pivots a column may lag behind (a power of two); 1 applies every pivot to every column
+    // at once. As many as a pass over a column takes: more only lengthens the pivot row's
+    // catching up.
     static constexpr int kAtrasoPadrao = 8;
 
     // n x n zeros. The rows listed in `inertes` are those of the basis that no pivot ever
@@ -94,7 +95,10 @@ private:
     double* coluna(int q) { return dados_.data() + static_cast<std::size_t>(q - 1) * passo_; }
     double* yPendente(int s) { return yPendente_.data() + static_cast<std::size_t>(s) * passo_; }
     double* pPendente(int s) { return pPendente_.data() + static_cast<std::size_t>(s) * passo_; }
-    int Vaga(std::uint64_t pivo) const { return static_cast<int>(pivo % static_cast<std::uint64_t>(atraso_)); }
+    // (A power of two: a mask, where a division would cost as much as a few pivots' gather.)
+    int Vaga(std::uint64_t pivo) const {
+        return static_cast<int>(pivo & static_cast<std::uint64_t>(atraso_ - 1));
+    }
     // The place after s: the places follow the pivots, so a walk over them steps instead of
     // dividing for each.
     int VagaSeguinte(int s) const { return s + 1 == atraso_ ? 0 : s + 1; }
@@ -176,6 +180,10 @@ private:
     std::vector<std::uint64_t> aplicados_;
     std::vector<double> yPendente_, pPendente_;
     std::vector<int> linhaPendente_;
+    // No two pivots of the ring share a pivot row (the usual case): a group of pivots on a
+    // column then need not look for a later replacement of each pivot row's entry.
+    bool linhasDistintas_ = true;
+    bool LinhasDoAnelDistintas() const;
     // The columns go up to date in blocks of neighbours (a multiple of 4 columns); block b
     // was brought up to date as a whole after emDiaBloco_[b] pivots, so every column of it
     // has taken at least those.
