@@ -173,53 +173,15 @@ void PassaGrupo(int vetor, double* col, const double* const* y, const double* p,
     }
 }
 
-// A pivot row's entry is replaced by the pivot, then changed by the later pivots of the
-// group. For G pivots on distinct rows, so that no replacement undoes another (unrolled: a
-// group mostly holds eight).
-template <int G>
-void CorrigeLinhasDistintas(double* col, const double* const* y, const double* p,
-                            const int* linha) {
-#pragma GCC unroll 8
-    for (int a = 0; a < G; ++a) {
-        const int rho = linha[a];
-        double v = p[a];
-#pragma GCC unroll 8
-        for (int b = a + 1; b < G; ++b) v = v + y[b][rho] * p[b];
-        col[rho] = v;
-    }
-}
-
-template <int G>
-bool Finitos(const double* p) {
-    bool finitos = true;
-#pragma GCC unroll 8
-    for (int a = 0; a < G; ++a) finitos &= std::isfinite(p[a]);
-    return finitos;
-}
-
-// The common case of AplicaGrupo: G finite pivots on distinct rows. False, with the column
-// untouched, otherwise.
-template <int G>
-bool AplicaGrupoComum(int vetor, double* col, const double* const* y, const double* p,
-                      const int* linha, std::size_t tamanho) {
-    if (!Finitos<G>(p)) return false;
-    Passa<G>(vetor, col, y, p, tamanho);
-    CorrigeLinhasDistintas<G>(col, y, p, linha);
-    return true;
-}
-
-// A group of pivots, in order, on one column: y[a] is pivot a's updated column (0 in the
+// A group of G pivots, in order, on one column: y[a] is pivot a's updated column (0 in the
 // rows it leaves alone, its pivot row linha[a] included), p[a] the column's entry of its new
-// pivot row (not 0). `distintas`: no two of the pivots share a pivot row.
-void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p,
-                 const int* linha, int G, std::size_t tamanho, bool distintas) {
-    using Comum = bool (*)(int, double*, const double* const*, const double*, const int*,
-                           std::size_t);
-    static constexpr Comum kComum[kGrupo] = {
-        AplicaGrupoComum<1>, AplicaGrupoComum<2>, AplicaGrupoComum<3>, AplicaGrupoComum<4>,
-        AplicaGrupoComum<5>, AplicaGrupoComum<6>, AplicaGrupoComum<7>, AplicaGrupoComum<8>};
-    if (distintas && kComum[G - 1](vetor, col, y, p, linha, tamanho)) return;
+// pivot row (not 0). `distintas`: no two of the pivots share a pivot row. Unrolled for each
+// size: a group mostly holds eight.
+template <int G>
+void AplicaGrupoDe(int vetor, double* col, const double* const* y, const double* p,
+                   const int* linha, std::size_t tamanho, bool distintas) {
     bool finitos = true;
+#pragma GCC unroll 8
     for (int a = 0; a < G; ++a) finitos &= std::isfinite(p[a]);
     if (!finitos) {
         // 0 x p is not 0 here: only the rows a pivot changes are touched.
@@ -230,15 +192,32 @@ void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p
         }
         return;
     }
-    PassaGrupo(vetor, col, y, p, G, tamanho);
+    Passa<G>(vetor, col, y, p, tamanho);
     // A pivot row's entry is replaced by the pivot, then changed by the later pivots of the
     // group: done again from the last pivot that replaced it (what came before is lost).
+#pragma GCC unroll 8
     for (int a = 0; a < G; ++a) {
         const int rho = linha[a];
-        if (std::find(linha + a + 1, linha + G, rho) != linha + G) continue;
+        if (!distintas && std::find(linha + a + 1, linha + G, rho) != linha + G) continue;
         double v = p[a];
+#pragma GCC unroll 8
         for (int b = a + 1; b < G; ++b) v = v + y[b][rho] * p[b];
         col[rho] = v;
+    }
+}
+
+// AplicaGrupoDe for a group of 1..kGrupo.
+void AplicaGrupo(int vetor, double* col, const double* const* y, const double* p,
+                 const int* linha, int G, std::size_t tamanho, bool distintas) {
+    switch (G) {
+        case 1: return AplicaGrupoDe<1>(vetor, col, y, p, linha, tamanho, distintas);
+        case 2: return AplicaGrupoDe<2>(vetor, col, y, p, linha, tamanho, distintas);
+        case 3: return AplicaGrupoDe<3>(vetor, col, y, p, linha, tamanho, distintas);
+        case 4: return AplicaGrupoDe<4>(vetor, col, y, p, linha, tamanho, distintas);
+        case 5: return AplicaGrupoDe<5>(vetor, col, y, p, linha, tamanho, distintas);
+        case 6: return AplicaGrupoDe<6>(vetor, col, y, p, linha, tamanho, distintas);
+        case 7: return AplicaGrupoDe<7>(vetor, col, y, p, linha, tamanho, distintas);
+        default: return AplicaGrupoDe<8>(vetor, col, y, p, linha, tamanho, distintas);
     }
 }
 
